@@ -1,0 +1,235 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/animation/animator.hpp"
+#include "platform/assets/library.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/chains/step_chain.hpp"
+#include "platform/input/input.hpp"
+#include "platform/particles/particles.hpp"
+#include "platform/scene/fault.hpp"
+#include "platform/scene/object.hpp"
+#include "platform/scene/registry.hpp"
+#include "platform/scene/script.hpp"
+#include "platform/storage/prefs.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/system.hpp"
+
+namespace sm {
+
+class SceneBook;
+struct ObjectSpec;
+
+// Everything one object holds.
+struct ObjectData {
+  uint32_t gen = 1;
+  bool used = false;
+  std::string name, tag;
+  bool activeSelf = true;
+  bool keep = false;  // survives scene loads
+  bool doomed = false;
+  uint32_t parent = UINT32_MAX;
+  std::vector<uint32_t> children;
+  glm::vec3 pos{0}, angles{0}, scale{1};
+  std::unique_ptr<SpriteRenderer> sprite;
+  std::unique_ptr<BoxCollider> collider;
+  std::unique_ptr<Animator> animator;
+  std::unique_ptr<ParticleSystem> particles;
+  std::unique_ptr<AudioSource> audio;
+  std::unique_ptr<Camera> camera;
+  std::unique_ptr<UiImage> image;
+  std::unique_ptr<UiText> text;
+  std::unique_ptr<UiButton> uiButton;
+  std::unique_ptr<SpriteMask> mask;
+  std::vector<std::unique_ptr<Script>> scripts;
+  const ObjectSpec* spec = nullptr;  // what it was made from, for copies
+  uint64_t serial = 0;               // creation order
+};
+
+// The running game: objects, scripts, chains, tweens, triggers, time. No window, no screen:
+// the app feeds it input and fixed frames of 1/60 s, and draws what it holds.
+class World {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+  static constexpr double kPhysicsStep = 1.0 / 50.0;
+
+  World(AssetLibrary& assets, const ScriptRegistry& registry, uint32_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+
+  // The world whose frame is running (chains find their world through it).
+  static World* current();
+
+  AssetLibrary& assets() { return assets_; }
+  const ScriptRegistry& registry() const { return registry_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  Prefs& prefs() { return *prefs_; }
+  void setPrefs(Prefs* p) { prefs_ = p; }
+  Log& log() { return log_; }
+  System& system() { return system_; }
+  Random& random() { return random_; }
+  Mixer& mixer() { return mixer_; }
+  glm::vec2 screen() const { return screen_; }
+  void setScreen(glm::vec2 s) { screen_ = s; }
+
+  // --- objects
+  Object create(const std::string& name, Object parent = {});
+  Object find(const std::string& name) const;  // active only; empty when none
+  Object findTag(const std::string& tag) const;
+  std::vector<Object> findAllTag(const std::string& tag) const;
+  std::vector<Object> all(bool activeOnly = true) const;
+  ObjectData& data(const Object& o) const;  // throws Missing
+  bool alive(uint32_t index, uint32_t gen) const;
+  Object handle(uint32_t index) const;
+  void destroy(Object o, bool now);
+  Script& addScript(Object o, const ScriptType& type);
+  void destroyScript(Script& s);
+  void setActive(Object o, bool on);
+  Object mainCamera() const;
+
+  // --- scripts and chains
+  void run(Script& owner, StepChain chain);
+  void wait(StepChain::Handle h, double seconds, bool realTime);
+  void send(Object target, const std::string& message, std::optional<int> item);
+  // Runs f as the named hook of s; a Missing throw becomes a fault.
+  void guarded(Script* s, const char* what, const std::function<void()>& f);
+  void fault(const std::string& script, const std::string& object, const std::string& what);
+  const std::vector<Fault>& faults() const { return faults_; }
+  Script* runningScript() const { return running_; }
+
+  // --- tweens
+  enum class TweenKind { move, scale, rotate, shake };
+  void tween(Object o, TweenKind kind, const Tween& t, bool rotateBy = false);
+  void shake(Object o, const Shake& s);
+  void pauseTweens(Object o, bool paused);
+  void stopTweens(Object o);
+  bool tweening(Object o, TweenKind kind) const;
+
+  // --- scenes
+  void setSceneBook(SceneBook* book) { book_ = book; }
+  SceneBook* sceneBook() const { return book_; }
+  void loadScene(const std::string& name);  // after this frame
+  void loadScene(int buildIndex);
+  void loadSceneInBackground(const std::string& name);  // when ready, this scene running on
+  const std::string& sceneName() const { return scene_; }
+  bool sceneChangePending() const;
+  // Replaces every object that is not kept by a freshly built scene (the scene book builds it).
+  void replaceScene(const std::string& name, const std::function<void()>& build);
+  // Wakes every script that has not woken yet (the loader calls it once a scene is built).
+  void wakeAll();
+
+  // --- time
+  void step();  // one frame of 1/60 s
+  uint64_t frame() const { return frame_; }
+  double time() const { return time_; }
+  double realTime() const { return real_; }
+  float timeScale = 1;
+  // Overlapping pairs now, for tests and the walkthrough checks.
+  std::size_t triggerEnters() const { return enters_; }
+  // Enters where a carried object met a trigger while no finger held it.
+  std::size_t unheldEnters() const { return unheldEnters_; }
+  Object pressedObject() const { return pressed_; }
+
+  // Pointer picking: the nearest enabled collider under a screen point, at equal depth the one
+  // drawn on top; pointer-invisible colliders are passed by.
+  struct Hit {
+    Object object;
+    float distance;
+  };
+  std::optional<Hit> pick(glm::vec2 screenPoint, bool includeInvisible = false) const;
+  std::vector<Hit> rayAll(glm::vec2 screenPoint) const;
+  // Distance at which a ray through the screen point meets this collider, if it does.
+  std::optional<float> ray(Object o, glm::vec2 screenPoint) const;
+  glm::vec3 screenToWorld(glm::vec2 screenPoint) const;
+  glm::vec2 worldToScreen(glm::vec3 p) const;
+  // The camera's view inside the screen, in pixels.
+  void view(glm::vec2& min, glm::vec2& max) const;
+  // World-space box of a collider: min and max corners.
+  void colliderBox(const Object& o, glm::vec3& min, glm::vec3& max) const;
+  int drawOrder(const Object& o) const;
+
+ private:
+  struct Chain;
+  struct TweenRun;
+  struct Waiting;
+  void inputPhase();
+  void physicsPhase();
+  void startPhase();
+  void updatePhase();
+  void chainPhase();
+  void tweenPhase(float dt);
+  void animatorPhase(float dt);
+  void particlePhase(float dt);
+  void destroyPhase();
+  void scenePhase();
+  void endChainsOf(const Script* s);
+  void endChainsOfObject(uint32_t index);
+  void forEachScript(Object o, const std::function<void(Script&)>& f, const char* what);
+  void destroyData(uint32_t index);
+  void dropTweens(uint32_t index);
+  void reapChains();
+  void reportChain(Chain& c);
+
+  AssetLibrary& assets_;
+  const ScriptRegistry& registry_;
+  Input input_;
+  Prefs memoryPrefs_;
+  Prefs* prefs_ = &memoryPrefs_;
+  Log log_;
+  System system_;
+  Random random_;
+  Mixer mixer_;
+  glm::vec2 screen_{960, 640};
+  std::vector<ObjectData> objects_;
+  std::vector<uint32_t> free_;
+  uint64_t serial_ = 0;
+  std::vector<Script*> toStart_;
+  std::vector<std::unique_ptr<Chain>> chains_;
+  std::vector<Waiting> waiting_;
+  uint64_t waitSeq_ = 0;
+  std::vector<std::unique_ptr<TweenRun>> tweens_;
+  std::vector<Fault> faults_;
+  Script* running_ = nullptr;
+  SceneBook* book_ = nullptr;
+  std::string scene_;
+  std::optional<std::string> pendingScene_;
+  std::optional<std::string> backgroundScene_;
+  int backgroundFrames_ = 0;
+  uint64_t frame_ = 0;
+  double time_ = 0, real_ = 0, physicsClock_ = 0;
+  std::set<std::pair<uint32_t, uint32_t>> overlaps_;
+  std::size_t enters_ = 0, unheldEnters_ = 0;
+  Object pressed_;
+  std::vector<std::unique_ptr<Script>> graveyard_;
+};
+
+// Script helpers that need the world in full.
+template <class T>
+T* Object::findScript() const {
+  for (auto& s : world().data(*this).scripts)
+    if (auto* t = dynamic_cast<T*>(s.get()); t && !s->destroyed()) return t;
+  return nullptr;
+}
+template <class T>
+T& Object::script() const {
+  if (T* t = findScript<T>()) return *t;
+  throw Missing("no script " + std::string(typeid(T).name()) + " on '" + name() + "'");
+}
+template <class T>
+T& Object::addScript() {
+  const ScriptType* type = world().registry().of<T>();
+  if (!type) throw Missing("script type not registered: " + std::string(typeid(T).name()));
+  return static_cast<T&>(world().addScript(*this, *type));
+}
+template <class T>
+void Object::destroyScript() const {
+  if (T* t = findScript<T>()) world().destroyScript(*t);
+}
+
+}  // namespace sm
