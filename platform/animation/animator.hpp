@@ -10,11 +10,26 @@
 namespace sm {
 
 // What a track of a clip writes.
-enum class Property { x, y, z, angle, scaleX, scaleY, red, green, blue, alpha, sprite, active, spriteOn, colliderOn };
+enum class Property {
+  x,
+  y,
+  z,
+  angle,
+  scaleX,
+  scaleY,
+  red,
+  green,
+  blue,
+  alpha,
+  sprite,
+  active,
+  spriteOn,
+  colliderOn
+};
 
 struct Key {
   float time = 0;
-  float value = 0;           // numbers and switches (0 / 1)
+  float value = 0;             // numbers and switches (0 / 1)
   SpriteRef sprite = nullptr;  // Property::sprite
 };
 

@@ -10,9 +10,9 @@ namespace sm {
 
 // One sprite of a baked atlas sheet.
 struct SpriteInfo {
-  std::string name;   // "sheet/sprite"
-  std::string sheet;  // "sheet"
-  int page = 0;       // atlas page of the sheet
+  std::string name;                    // "sheet/sprite"
+  std::string sheet;                   // "sheet"
+  int page = 0;                        // atlas page of the sheet
   int px = 0, py = 0, pw = 0, ph = 0;  // pixel rect in the page
   glm::vec2 pivot{0.5f};               // fraction of the rect from its top-left
   glm::vec2 size{1};                   // world units

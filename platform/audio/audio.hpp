@@ -31,6 +31,7 @@ class AudioSource {
 
  private:
   friend class World;
+  friend class Object;
   friend class Mixer;
   class Mixer* mixer_ = nullptr;
   uint32_t owner_ = 0;

@@ -23,6 +23,7 @@ class StepChain {
     bool done = false;
     std::exception_ptr error;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    ~promise_type() { *alive = false; }
 
     StepChain get_return_object() { return StepChain(Handle::from_promise(*this)); }
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -66,7 +67,9 @@ struct Seconds {
   void await_suspend(StepChain::Handle h) const;
   void await_resume() const {}
 };
-inline Seconds seconds(double t) { return {t}; }
+inline Seconds seconds(double t) {
+  return {t};
+}
 
 // Waits for `t` seconds of real time (unaffected by the game's time scale).
 struct RealSeconds {
@@ -75,7 +78,9 @@ struct RealSeconds {
   void await_suspend(StepChain::Handle h) const;
   void await_resume() const {}
 };
-inline RealSeconds realSeconds(double t) { return {t}; }
+inline RealSeconds realSeconds(double t) {
+  return {t};
+}
 
 // Waits until the next frame's chain step.
 struct NextFrame {
@@ -83,6 +88,8 @@ struct NextFrame {
   void await_suspend(StepChain::Handle h) const;
   void await_resume() const {}
 };
-inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame() {
+  return {};
+}
 
 }  // namespace sm

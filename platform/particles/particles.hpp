@@ -13,19 +13,19 @@ class ParticleSystem {
  public:
   struct Settings {
     SpriteRef sprite = nullptr;
-    float rate = 20;        // per second while playing
-    int burst = 0;          // at each play
-    float duration = 1;     // seconds of emission, unless looping
+    float rate = 20;     // per second while playing
+    int burst = 0;       // at each play
+    float duration = 1;  // seconds of emission, unless looping
     bool loop = false;
     float lifetime = 1;
     float speed = 2;
     float speedJitter = 0.5f;
-    float direction = 90;   // degrees, 90 is up
-    float spread = 30;      // degrees either side
+    float direction = 90;  // degrees, 90 is up
+    float spread = 30;     // degrees either side
     glm::vec2 gravity{0, -3};
-    glm::vec2 area{0};      // half extents of the emitting box
+    glm::vec2 area{0};  // half extents of the emitting box
     float sizeStart = 0.3f, sizeEnd = 0.1f;
-    float spin = 0;         // degrees per second, either way
+    float spin = 0;  // degrees per second, either way
     Color colorStart{1}, colorEnd{1, 1, 1, 0};
     int order = 50;
     bool playOnAwake = false;

@@ -26,7 +26,9 @@ class Object {
 
   bool alive() const;
   explicit operator bool() const { return alive(); }
-  bool operator==(const Object& o) const { return w_ == o.w_ && index_ == o.index_ && gen_ == o.gen_; }
+  bool operator==(const Object& o) const {
+    return w_ == o.w_ && index_ == o.index_ && gen_ == o.gen_;
+  }
   uint32_t id() const { return index_; }
   World& world() const;
 

@@ -56,7 +56,8 @@ class FieldReader {
 };
 
 // Fills a ScriptType from a script class's `describe` function:
-//   static void describe(Describe<GlintButton>& d) { d.field("itemNumber", &GlintButton::itemNumber); }
+//   static void describe(Describe<GlintButton>& d) { d.field("itemNumber",
+//   &GlintButton::itemNumber); }
 template <class T>
 class Describe {
  public:
@@ -76,7 +77,9 @@ class Describe {
   }
   template <class R>
   Describe& message(const std::string& name, R (T::*fn)()) {
-    t_.messages[name] = [fn](Script& s, std::optional<int>) { call(s, [&] { return (static_cast<T&>(s).*fn)(); }); };
+    t_.messages[name] = [fn](Script& s, std::optional<int>) {
+      call(s, [&] { return (static_cast<T&>(s).*fn)(); });
+    };
     return *this;
   }
   template <class R>
@@ -107,7 +110,7 @@ class ScriptRegistry {
     auto t = std::make_unique<ScriptType>();
     t->name = name;
     t->make = [] { return std::make_unique<T>(); };
-    if constexpr (requires(Describe<T>& d) { T::describe(d); }) {
+    if constexpr (requires(Describe<T> & d) { T::describe(d); }) {
       Describe<T> d(*t);
       T::describe(d);
     }

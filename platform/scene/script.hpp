@@ -53,6 +53,7 @@ class Script {
   const ScriptType* type_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
+  bool awoken_ = false;
   bool destroyed_ = false;
 };
 

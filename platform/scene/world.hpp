@@ -121,7 +121,8 @@ class World {
   bool sceneChangePending() const;
   // Replaces every object that is not kept by a freshly built scene (the scene book builds it).
   void replaceScene(const std::string& name, const std::function<void()>& build);
-  // Wakes every script that has not woken yet (the loader calls it once a scene is built).
+  // Builds objects with their scripts asleep, then wakes them all.
+  void building(const std::function<void()>& build);
   void wakeAll();
 
   // --- time
@@ -203,9 +204,10 @@ class World {
   int backgroundFrames_ = 0;
   uint64_t frame_ = 0;
   double time_ = 0, real_ = 0, physicsClock_ = 0;
-  std::set<std::pair<uint32_t, uint32_t>> overlaps_;
+  std::set<std::pair<uint64_t, uint64_t>> overlaps_;
   std::size_t enters_ = 0, unheldEnters_ = 0;
   Object pressed_;
+  bool building_ = false;
   std::vector<std::unique_ptr<Script>> graveyard_;
 };
 

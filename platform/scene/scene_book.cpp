@@ -1,0 +1,679 @@
+#include "platform/scene/scene_book.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "platform/scene/world.hpp"
+
+namespace sm {
+namespace {
+
+std::string where(const std::string& file, const YAML::Node& n) {
+  const YAML::Mark m = n.Mark();
+  return file + ":" + (m.line >= 0 ? std::to_string(m.line + 1) : std::string("?"));
+}
+
+[[noreturn]] void fail(const std::string& file, const YAML::Node& n, const std::string& what) {
+  throw SceneError(where(file, n) + ": " + what);
+}
+
+void allowKeys(const std::string& file, const YAML::Node& map,
+               std::initializer_list<const char*> keys) {
+  if (!map.IsMap()) fail(file, map, "expected a map");
+  for (auto kv : map) {
+    const std::string k = kv.first.as<std::string>();
+    if (std::none_of(keys.begin(), keys.end(), [&](const char* a) { return k == a; }))
+      fail(file, kv.first, "unknown key '" + k + "'");
+  }
+}
+
+template <class T>
+T as(const std::string& file, const YAML::Node& n, const char* what) {
+  try {
+    return n.as<T>();
+  } catch (const YAML::Exception&) {
+    fail(file, n, std::string("bad ") + what);
+  }
+}
+
+YAML::Node loadFile(const std::filesystem::path& path) {
+  try {
+    return YAML::LoadFile(path.string());
+  } catch (const YAML::BadFile&) {
+    throw SceneError(path.string() + ": cannot be read");
+  } catch (const YAML::ParserException& e) {
+    throw SceneError(path.string() + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+  }
+}
+
+// Copies a node, putting template values in for ${name} and whole-scalar $name.
+YAML::Node substitute(const YAML::Node& n, const std::map<std::string, YAML::Node>& vars) {
+  if (n.IsScalar()) {
+    const std::string s = n.Scalar();
+    if (s.size() > 1 && s[0] == '$' && s[1] != '{') {
+      auto it = vars.find(s.substr(1));
+      if (it != vars.end()) return YAML::Clone(it->second);
+    }
+    std::string out;
+    bool changed = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '{') {
+        const std::size_t end = s.find('}', i);
+        auto it = end == std::string::npos ? vars.end() : vars.find(s.substr(i + 2, end - i - 2));
+        if (it != vars.end() && it->second.IsScalar()) {
+          out += it->second.Scalar();
+          i = end;
+          changed = true;
+          continue;
+        }
+      }
+      out += s[i];
+    }
+    if (!changed) return YAML::Clone(n);
+    YAML::Node made(out);
+    return made;
+  }
+  if (n.IsSequence()) {
+    YAML::Node out(YAML::NodeType::Sequence);
+    for (auto item : n) out.push_back(substitute(item, vars));
+    return out;
+  }
+  if (n.IsMap()) {
+    YAML::Node out(YAML::NodeType::Map);
+    for (auto kv : n) out[kv.first.as<std::string>()] = substitute(kv.second, vars);
+    return out;
+  }
+  return YAML::Clone(n);
+}
+
+struct Template {
+  std::vector<std::string> params;
+  YAML::Node objects;  // a list
+  std::string file;
+};
+
+using Templates = std::map<std::string, Template>;
+
+// Turns a list of object entries (objects, `use:` and `repeat:`) into specs.
+void expand(const YAML::Node& list, const std::string& file, const Templates& templates,
+            std::vector<std::unique_ptr<ObjectSpec>>& out, int depth = 0) {
+  if (depth > 16) fail(file, list, "templates nest too deep");
+  if (!list.IsSequence()) fail(file, list, "expected a list of objects");
+  for (auto entry : list) {
+    if (!entry.IsMap()) fail(file, entry, "expected an object");
+    if (entry["use"]) {
+      allowKeys(file, entry, {"use", "with"});
+      const std::string name = as<std::string>(file, entry["use"], "template name");
+      auto it = templates.find(name);
+      if (it == templates.end()) fail(file, entry["use"], "unknown template '" + name + "'");
+      std::map<std::string, YAML::Node> vars;
+      if (entry["with"]) {
+        for (auto kv : entry["with"]) {
+          const std::string p = kv.first.as<std::string>();
+          const auto& ps = it->second.params;
+          if (std::find(ps.begin(), ps.end(), p) == ps.end())
+            fail(file, kv.first, "template '" + name + "' has no parameter '" + p + "'");
+          vars[p] = kv.second;
+        }
+      }
+      for (const auto& p : it->second.params)
+        if (!vars.count(p)) fail(file, entry, "template '" + name + "' needs '" + p + "'");
+      expand(substitute(it->second.objects, vars), file, templates, out, depth + 1);
+      continue;
+    }
+    if (entry["repeat"]) {
+      // repeat: {i: [1, 2, 3], x: [0, 1, 2]} with objects: [...] -- the lists go in step.
+      allowKeys(file, entry, {"repeat", "objects"});
+      const YAML::Node vars = entry["repeat"];
+      std::size_t count = SIZE_MAX;
+      for (auto kv : vars) {
+        if (!kv.second.IsSequence()) fail(file, kv.second, "repeat values must be lists");
+        count = std::min(count, kv.second.size());
+      }
+      if (count == SIZE_MAX) fail(file, vars, "repeat needs values");
+      for (std::size_t i = 0; i < count; ++i) {
+        std::map<std::string, YAML::Node> one;
+        for (auto kv : vars) one[kv.first.as<std::string>()] = kv.second[i];
+        expand(substitute(entry["objects"], one), file, templates, out, depth + 1);
+      }
+      continue;
+    }
+    auto spec = std::make_unique<ObjectSpec>();
+    spec->node = static_cast<YAML::Node>(entry);
+    spec->file = file;
+    if (entry["children"]) expand(entry["children"], file, templates, spec->children, depth);
+    out.push_back(std::move(spec));
+  }
+}
+
+Color color(const std::string& file, const YAML::Node& n) {
+  if (n.IsSequence()) {
+    Color c(1);
+    for (std::size_t i = 0; i < n.size() && i < 4; ++i)
+      c[static_cast<int>(i)] = as<float>(file, n[i], "colour");
+    return c;
+  }
+  const std::string s = as<std::string>(file, n, "colour");
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') fail(file, n, "bad colour '" + s + "'");
+  Color c(1);
+  for (int i = 0; i < static_cast<int>(s.size() - 1) / 2; ++i) {
+    try {
+      c[i] = static_cast<float>(std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16)) / 255.f;
+    } catch (const std::exception&) {
+      fail(file, n, "bad colour '" + s + "'");
+    }
+  }
+  return c;
+}
+
+glm::vec3 vec(const std::string& file, const YAML::Node& n, glm::vec3 fallback) {
+  if (n.IsScalar()) {
+    const float v = as<float>(file, n, "number");
+    return {v, v, fallback.z};
+  }
+  if (!n.IsSequence() || n.size() < 2 || n.size() > 3)
+    fail(file, n, "expected [x, y] or [x, y, z]");
+  glm::vec3 v = fallback;
+  for (std::size_t i = 0; i < n.size(); ++i)
+    v[static_cast<int>(i)] = as<float>(file, n[i], "number");
+  return v;
+}
+
+const std::map<std::string, Property>& propertyNames() {
+  static const std::map<std::string, Property> names = {{"x", Property::x},
+                                                        {"y", Property::y},
+                                                        {"z", Property::z},
+                                                        {"angle", Property::angle},
+                                                        {"scale_x", Property::scaleX},
+                                                        {"scale_y", Property::scaleY},
+                                                        {"red", Property::red},
+                                                        {"green", Property::green},
+                                                        {"blue", Property::blue},
+                                                        {"alpha", Property::alpha},
+                                                        {"sprite", Property::sprite},
+                                                        {"active", Property::active},
+                                                        {"sprite_on", Property::spriteOn},
+                                                        {"collider_on", Property::colliderOn}};
+  return names;
+}
+
+}  // namespace
+
+struct SceneBook::Binding {
+  Script* script;
+  const ScriptType* type;
+  YAML::Node fields;
+  std::map<std::string, std::string> renames;
+  std::string file;
+};
+
+// ---------------------------------------------------------------- reading fields
+
+class NodeReader : public FieldReader {
+ public:
+  NodeReader(YAML::Node n, std::string file, AssetLibrary& assets, World& world,
+             const SceneSpec* scene, const std::map<std::string, Object>& names)
+      : file_(std::move(file)), assets_(assets), world_(world), scene_(scene), names_(names) {
+    stack_.push_back(n);
+  }
+  void read(float& v) override { v = as<float>(file_, top(), "number"); }
+  void read(int& v) override { v = as<int>(file_, top(), "whole number"); }
+  void read(bool& v) override { v = as<bool>(file_, top(), "true or false"); }
+  void read(std::string& v) override { v = as<std::string>(file_, top(), "text"); }
+  void read(Color& v) override { v = color(file_, top()); }
+  void read(glm::vec3& v) override { v = vec(file_, top(), glm::vec3(0)); }
+  void read(Object& v) override {
+    const std::string path = as<std::string>(file_, top(), "object name");
+    v = resolve(path);
+    if (!v) fail(file_, top(), "no object '" + path + "' in the scene");
+  }
+  void read(SpriteRef& v) override {
+    const std::string name = as<std::string>(file_, top(), "art name");
+    v = assets_.sprite(name);
+    if (!v) fail(file_, top(), "unknown art '" + name + "'");
+  }
+  void read(ClipRef& v) override {
+    const std::string name = as<std::string>(file_, top(), "sound name");
+    v = assets_.clip(name);
+    if (!v) fail(file_, top(), "unknown sound '" + name + "'");
+  }
+  void read(const Clip*& v) override {
+    const std::string name = as<std::string>(file_, top(), "clip name");
+    auto it = scene_ ? scene_->clips.find(name) : decltype(scene_->clips.end()){};
+    if (!scene_ || it == scene_->clips.end()) fail(file_, top(), "unknown clip '" + name + "'");
+    v = it->second.get();
+  }
+  std::size_t listSize() override {
+    if (!top().IsSequence()) fail(file_, top(), "expected a list");
+    return top().size();
+  }
+  void enterItem(std::size_t i) override { stack_.push_back(top()[i]); }
+  void leaveItem() override { stack_.pop_back(); }
+
+  Object resolve(const std::string& path) const {
+    const std::size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    Object o;
+    if (auto it = names_.find(head); it != names_.end()) o = it->second;
+    if (!o) {
+      for (Object c : world_.all(false))
+        if (c.name() == head) {
+          o = c;
+          break;
+        }
+    }
+    if (!o || slash == std::string::npos) return o;
+    try {
+      return o.child(path.substr(slash + 1));
+    } catch (const Missing&) {
+      return {};
+    }
+  }
+
+ private:
+  const YAML::Node& top() const { return stack_.back(); }
+  std::string file_;
+  AssetLibrary& assets_;
+  World& world_;
+  const SceneSpec* scene_;
+  const std::map<std::string, Object>& names_;
+  std::vector<YAML::Node> stack_;
+};
+
+// ---------------------------------------------------------------- the book
+
+SceneBook::SceneBook(std::filesystem::path scenesDir, AssetLibrary& assets,
+                     const ScriptRegistry& registry)
+    : dir_(std::move(scenesDir)), assets_(assets), registry_(registry) {
+  const std::string file = (dir_ / "build.yaml").string();
+  YAML::Node root = loadFile(dir_ / "build.yaml");
+  allowKeys(file, root, {"scenes"});
+  for (auto entry : root["scenes"]) {
+    allowKeys(file, entry, {"name", "file"});
+    const std::string name = as<std::string>(file, entry["name"], "scene name");
+    if (files_.count(name)) fail(file, entry, "scene '" + name + "' listed twice");
+    order_.push_back(name);
+    files_[name] = as<std::string>(file, entry["file"], "file name");
+  }
+}
+
+const std::string* SceneBook::nameAt(int i) const {
+  if (i < 0 || i >= static_cast<int>(order_.size())) return nullptr;
+  return &order_[static_cast<std::size_t>(i)];
+}
+
+int SceneBook::indexOf(const std::string& name) const {
+  auto it = std::find(order_.begin(), order_.end(), name);
+  return it == order_.end() ? -1 : static_cast<int>(it - order_.begin());
+}
+
+const SceneSpec& SceneBook::spec(const std::string& name) {
+  if (auto it = specs_.find(name); it != specs_.end()) return *it->second;
+  auto f = files_.find(name);
+  if (f == files_.end()) throw SceneError("no scene named '" + name + "' in the build");
+  auto scene = std::make_unique<SceneSpec>();
+  scene->name = name;
+  scene->file = f->second;
+  Templates templates;
+  std::set<std::string> open;
+  std::function<void(const std::string&)> readFile = [&](const std::string& rel) {
+    if (open.count(rel)) throw SceneError(rel + ": includes itself");
+    open.insert(rel);
+    const std::string file = "scenes/" + rel;
+    YAML::Node root = loadFile(dir_ / rel);
+    if (root.IsNull()) root = YAML::Node(YAML::NodeType::Map);
+    allowKeys(file, root, {"camera", "include", "templates", "objects", "clips"});
+    for (auto inc : root["include"]) readFile(as<std::string>(file, inc, "file name"));
+    if (root["camera"]) scene->camera = root["camera"];
+    for (auto kv : root["templates"]) {
+      allowKeys(file, kv.second, {"params", "objects"});
+      Template t;
+      t.file = file;
+      for (auto p : kv.second["params"]) t.params.push_back(as<std::string>(file, p, "parameter"));
+      t.objects = kv.second["objects"];
+      templates[kv.first.as<std::string>()] = t;
+    }
+    for (auto kv : root["clips"]) {
+      allowKeys(file, kv.second, {"length", "loop", "tracks"});
+      auto clip = std::make_unique<Clip>();
+      clip->name = kv.first.as<std::string>();
+      clip->length = as<float>(file, kv.second["length"], "clip length");
+      clip->loop = kv.second["loop"] && as<bool>(file, kv.second["loop"], "loop");
+      for (auto tn : kv.second["tracks"]) {
+        allowKeys(file, tn, {"path", "prop", "keys"});
+        Track t;
+        if (tn["path"]) t.path = as<std::string>(file, tn["path"], "path");
+        const std::string prop = as<std::string>(file, tn["prop"], "property");
+        auto p = propertyNames().find(prop);
+        if (p == propertyNames().end()) fail(file, tn["prop"], "unknown property '" + prop + "'");
+        t.property = p->second;
+        for (auto k : tn["keys"]) {
+          if (!k.IsSequence() || k.size() != 2) fail(file, k, "a key is [time, value]");
+          Key key;
+          key.time = as<float>(file, k[0], "time");
+          if (t.property == Property::sprite) {
+            const std::string art = as<std::string>(file, k[1], "art name");
+            key.sprite = assets_.sprite(art);
+            if (!key.sprite) fail(file, k[1], "unknown art '" + art + "'");
+          } else if (k[1].IsScalar() && (k[1].Scalar() == "true" || k[1].Scalar() == "false")) {
+            key.value = k[1].as<bool>() ? 1.f : 0.f;
+          } else {
+            key.value = as<float>(file, k[1], "number");
+          }
+          t.keys.push_back(key);
+        }
+        if (t.keys.empty()) fail(file, tn, "a track needs keys");
+        clip->tracks.push_back(std::move(t));
+      }
+      scene->clips[clip->name] = std::move(clip);
+    }
+    if (root["objects"]) expand(root["objects"], file, templates, scene->objects);
+    open.erase(rel);
+  };
+  readFile(f->second);
+  auto* raw = scene.get();
+  specs_[name] = std::move(scene);
+  return *raw;
+}
+
+void SceneBook::open(World& world, const std::string& name) {
+  const SceneSpec& scene = spec(name);
+  world.replaceScene(name, [&] { build(world, scene); });
+  // Sources that play when they wake.
+  for (Object o : world.all(true)) {
+    ObjectData& d = world.data(o);
+    if (d.audio && d.audio->playOnAwake && d.audio->clip && !d.audio->playing()) d.audio->play();
+  }
+}
+
+void SceneBook::checkAll() {
+  for (const std::string& name : order_) {
+    World scratch(assets_, registry_);
+    const SceneSpec& scene = spec(name);
+    scratch.building([&] { build(scratch, scene); });
+  }
+}
+
+void SceneBook::build(World& world, const SceneSpec& scene) {
+  const std::string file = "scenes/" + scene.file;
+  Object cam = world.create("Main Camera");
+  Camera& c = *(world.data(cam).camera = std::make_unique<Camera>());
+  cam.setPosition({0, 0, -10});
+  if (scene.camera) {
+    allowKeys(file, scene.camera, {"half_height", "aspect", "at", "background"});
+    if (scene.camera["half_height"])
+      c.halfHeight = as<float>(file, scene.camera["half_height"], "number");
+    if (scene.camera["aspect"]) c.aspect = as<float>(file, scene.camera["aspect"], "number");
+    if (scene.camera["at"]) cam.setPosition(vec(file, scene.camera["at"], {0, 0, -10}));
+    if (scene.camera["background"]) c.background = color(file, scene.camera["background"]);
+  }
+  std::vector<Binding> bindings;
+  bindings_ = &bindings;
+  building_ = &scene;
+  std::map<std::string, Object> names;
+  std::vector<Object> made;
+  for (auto& o : scene.objects) made.push_back(instantiate(world, *o, {}));
+  for (Object o : world.all(false))
+    if (!names.count(o.name())) names[o.name()] = o;
+  for (Binding& b : bindings) {
+    NodeReader reader(b.fields, b.file, assets_, world, &scene, names);
+    for (auto kv : b.fields) {
+      std::string key = kv.first.as<std::string>();
+      if (auto r = b.renames.find(key); r != b.renames.end()) key = r->second;
+      auto f = b.type->fields.find(key);
+      if (f == b.type->fields.end())
+        fail(b.file, kv.first, b.type->name + " has no field '" + key + "'");
+      NodeReader one(kv.second, b.file, assets_, world, &scene, names);
+      f->second(*b.script, one);
+    }
+    // A button must name a message its target answers.
+    for (auto& [msgField, targetField] : b.type->messageFields) {
+      YAML::Node msgNode, targetNode;
+      for (auto kv : b.fields) {
+        std::string key = kv.first.as<std::string>();
+        if (auto r = b.renames.find(key); r != b.renames.end()) key = r->second;
+        if (key == msgField) msgNode = kv.second;
+        if (key == targetField) targetNode = kv.second;
+      }
+      if (!msgNode || msgNode.Scalar().empty()) continue;
+      if (!targetNode) fail(b.file, msgNode, "'" + msgNode.Scalar() + "' has no target");
+      Object target = reader.resolve(targetNode.Scalar());
+      bool answered = false;
+      for (Script* s : target.scripts())
+        for (auto& [n, t] : registry_.find(s->typeName())->messages)
+          if (n == msgNode.Scalar()) answered = true;
+      if (!answered)
+        fail(b.file, msgNode,
+             "'" + target.name() + "' has no script answering '" + msgNode.Scalar() + "'");
+    }
+  }
+  bindings_ = nullptr;
+  building_ = nullptr;
+}
+
+Object SceneBook::instantiate(World& world, const ObjectSpec& spec, Object parent) {
+  const std::string& file = spec.file;
+  const YAML::Node& n = spec.node;
+  if (!n["name"]) fail(file, n, "an object needs a name");
+  const std::string name = as<std::string>(file, n["name"], "name");
+  std::vector<Binding> local;
+  std::vector<Binding>& bindings = bindings_ ? *bindings_ : local;
+  Object o = world.create(name, parent);
+  ObjectData& d = world.data(o);
+  d.spec = &spec;
+  for (auto kv : n) {
+    const std::string key = kv.first.as<std::string>();
+    const YAML::Node v = kv.second;
+    auto art = [&](const YAML::Node& a) {
+      const std::string ref = as<std::string>(file, a, "art name");
+      SpriteRef s = assets_.sprite(ref);
+      if (!s) fail(file, a, "unknown art '" + ref + "'");
+      return s;
+    };
+    auto sound = [&](const YAML::Node& a) {
+      const std::string ref = as<std::string>(file, a, "sound name");
+      ClipRef c = assets_.clip(ref);
+      if (!c) fail(file, a, "unknown sound '" + ref + "'");
+      return c;
+    };
+    if (key == "name" || key == "children") continue;
+    if (key == "tag") {
+      world.data(o).tag = as<std::string>(file, v, "tag");
+    } else if (key == "at") {
+      o.setPosition(vec(file, v, {0, 0, 0}));
+    } else if (key == "angle") {
+      o.setAngles(v.IsScalar() ? glm::vec3(0, 0, as<float>(file, v, "angle"))
+                               : vec(file, v, {0, 0, 0}));
+    } else if (key == "scale") {
+      o.setScale(vec(file, v, {1, 1, 1}));
+    } else if (key == "active") {
+      world.data(o).activeSelf = as<bool>(file, v, "true or false");
+    } else if (key == "keep") {
+      world.data(o).keep = as<bool>(file, v, "true or false");
+    } else if (key == "sprite") {
+      auto s = std::make_unique<SpriteRenderer>();
+      if (v.IsScalar()) {
+        s->sprite = art(v);
+      } else {
+        allowKeys(file, v, {"art", "order", "color", "shown", "flip", "maskable"});
+        if (v["art"]) s->sprite = art(v["art"]);
+        if (v["order"]) s->order = as<int>(file, v["order"], "order");
+        if (v["color"]) s->color = color(file, v["color"]);
+        if (v["shown"]) s->enabled = as<bool>(file, v["shown"], "true or false");
+        if (v["flip"]) s->flipX = as<bool>(file, v["flip"], "true or false");
+        if (v["maskable"]) s->maskable = as<bool>(file, v["maskable"], "true or false");
+      }
+      world.data(o).sprite = std::move(s);
+    } else if (key == "collider") {
+      // Sized from the sprite unless given; a sprite is read first whatever the key order.
+      if (n["sprite"] && !world.data(o).sprite) continue;
+      BoxCollider& c = o.addCollider();
+      if (v.IsMap()) {
+        allowKeys(file, v, {"size", "center", "enabled", "pointer"});
+        if (v["size"]) c.size = vec(file, v["size"], {1, 1, 0.2f});
+        if (v["center"]) c.center = vec(file, v["center"], {0, 0, 0});
+        if (v["enabled"]) c.enabled = as<bool>(file, v["enabled"], "true or false");
+        if (v["pointer"]) c.pointer = as<bool>(file, v["pointer"], "true or false");
+      }
+    } else if (key == "animator") {
+      auto a = std::make_unique<Animator>();
+      auto clip = [&](const YAML::Node& c) -> const Clip* {
+        const std::string cn = as<std::string>(file, c, "clip name");
+        auto it = building_ ? building_->clips.find(cn) : decltype(building_->clips.end()){};
+        if (!building_ || it == building_->clips.end()) fail(file, c, "unknown clip '" + cn + "'");
+        return it->second.get();
+      };
+      if (v.IsScalar()) {
+        a->states["default"] = clip(v);
+        a->initialState = "default";
+      } else {
+        allowKeys(file, v, {"states", "start", "next", "enabled"});
+        for (auto s : v["states"]) a->states[s.first.as<std::string>()] = clip(s.second);
+        for (auto s : v["next"]) a->next[s.first.as<std::string>()] = s.second.as<std::string>();
+        a->initialState = v["start"] ? as<std::string>(file, v["start"], "state")
+                                     : (a->states.empty() ? "" : a->states.begin()->first);
+        if (v["enabled"]) a->enabled = as<bool>(file, v["enabled"], "true or false");
+      }
+      world.data(o).animator = std::move(a);
+    } else if (key == "particles") {
+      auto p = std::make_unique<ParticleSystem>();
+      auto& s = p->settings;
+      allowKeys(file, v,
+                {"art", "rate", "burst", "duration", "loop", "lifetime", "speed", "speed_jitter",
+                 "direction", "spread", "gravity", "area", "size", "spin", "color", "order", "play",
+                 "max"});
+      if (v["art"]) s.sprite = art(v["art"]);
+      if (v["rate"]) s.rate = as<float>(file, v["rate"], "number");
+      if (v["burst"]) s.burst = as<int>(file, v["burst"], "whole number");
+      if (v["duration"]) s.duration = as<float>(file, v["duration"], "number");
+      if (v["loop"]) s.loop = as<bool>(file, v["loop"], "true or false");
+      if (v["lifetime"]) s.lifetime = as<float>(file, v["lifetime"], "number");
+      if (v["speed"]) s.speed = as<float>(file, v["speed"], "number");
+      if (v["speed_jitter"]) s.speedJitter = as<float>(file, v["speed_jitter"], "number");
+      if (v["direction"]) s.direction = as<float>(file, v["direction"], "number");
+      if (v["spread"]) s.spread = as<float>(file, v["spread"], "number");
+      if (v["gravity"]) s.gravity = glm::vec2(vec(file, v["gravity"], {0, 0, 0}));
+      if (v["area"]) s.area = glm::vec2(vec(file, v["area"], {0, 0, 0}));
+      if (v["size"]) {
+        glm::vec3 sz = vec(file, v["size"], {0, 0, 0});
+        s.sizeStart = sz.x;
+        s.sizeEnd = sz.y;
+      }
+      if (v["spin"]) s.spin = as<float>(file, v["spin"], "number");
+      if (v["color"]) {
+        if (!v["color"].IsSequence() || v["color"].size() != 2)
+          fail(file, v["color"], "color is [start, end]");
+        s.colorStart = color(file, v["color"][0]);
+        s.colorEnd = color(file, v["color"][1]);
+      }
+      if (v["order"]) s.order = as<int>(file, v["order"], "order");
+      if (v["play"]) s.playOnAwake = as<bool>(file, v["play"], "true or false");
+      if (v["max"]) s.maxParticles = as<int>(file, v["max"], "whole number");
+      if (s.playOnAwake) p->play();
+      world.data(o).particles = std::move(p);
+    } else if (key == "audio") {
+      AudioSource& a = o.addAudio();
+      if (v.IsScalar()) {
+        a.clip = sound(v);
+      } else {
+        allowKeys(file, v, {"clip", "loop", "volume", "play"});
+        if (v["clip"]) a.clip = sound(v["clip"]);
+        if (v["loop"]) a.loop = as<bool>(file, v["loop"], "true or false");
+        if (v["volume"]) a.volume = as<float>(file, v["volume"], "number");
+        if (v["play"]) a.playOnAwake = as<bool>(file, v["play"], "true or false");
+      }
+    } else if (key == "image") {
+      auto im = std::make_unique<UiImage>();
+      allowKeys(file, v, {"art", "color", "fill", "order", "shown"});
+      if (v["art"]) im->sprite = art(v["art"]);
+      if (v["color"]) im->color = color(file, v["color"]);
+      if (v["fill"]) im->fill = as<float>(file, v["fill"], "number");
+      if (v["order"]) im->order = as<int>(file, v["order"], "order");
+      if (v["shown"]) im->enabled = as<bool>(file, v["shown"], "true or false");
+      world.data(o).image = std::move(im);
+    } else if (key == "text") {
+      auto t = std::make_unique<UiText>();
+      if (v.IsScalar()) {
+        t->text = v.Scalar();
+      } else {
+        allowKeys(file, v, {"text", "size", "color", "order", "shown"});
+        if (v["text"]) t->text = as<std::string>(file, v["text"], "text");
+        if (v["size"]) t->size = as<float>(file, v["size"], "number");
+        if (v["color"]) t->color = color(file, v["color"]);
+        if (v["order"]) t->order = as<int>(file, v["order"], "order");
+        if (v["shown"]) t->enabled = as<bool>(file, v["shown"], "true or false");
+      }
+      world.data(o).text = std::move(t);
+    } else if (key == "ui_button") {
+      auto b = std::make_unique<UiButton>();
+      if (v.IsMap()) {
+        allowKeys(file, v, {"interactable"});
+        if (v["interactable"]) b->interactable = as<bool>(file, v["interactable"], "true or false");
+      }
+      world.data(o).uiButton = std::move(b);
+    } else if (key == "mask") {
+      auto m = std::make_unique<SpriteMask>();
+      allowKeys(file, v, {"art", "from", "to", "shown"});
+      if (v["art"]) m->shape = art(v["art"]);
+      if (v["from"]) m->fromOrder = as<int>(file, v["from"], "order");
+      if (v["to"]) m->toOrder = as<int>(file, v["to"], "order");
+      if (v["shown"]) m->enabled = as<bool>(file, v["shown"], "true or false");
+      world.data(o).mask = std::move(m);
+    } else if (key == "scripts") {
+      if (!v.IsSequence()) fail(file, v, "scripts is a list");
+      for (auto s : v) {
+        std::string type;
+        YAML::Node fields;
+        if (s.IsScalar()) {
+          type = s.Scalar();
+        } else if (s.IsMap() && s.size() == 1) {
+          type = s.begin()->first.as<std::string>();
+          fields = s.begin()->second;
+        } else {
+          fail(file, s, "a script is a name or {Name: {fields}}");
+        }
+        const ScriptType* t = registry_.find(type);
+        if (!t) fail(file, s, "unknown script '" + type + "'");
+        Script& made = world.addScript(o, *t);
+        if (fields && fields.IsMap()) bindings.push_back({&made, t, fields, {}, file});
+      }
+    } else if (const ScriptRegistry::Alias* alias = registry_.alias(key)) {
+      const ScriptType* t = registry_.find(alias->type);
+      if (!t) fail(file, kv.first, "unknown script '" + alias->type + "'");
+      Script& made = world.addScript(o, *t);
+      if (v.IsMap()) bindings.push_back({&made, t, v, alias->fields, file});
+    } else {
+      fail(file, kv.first, "unknown key '" + key + "'");
+    }
+  }
+  if (n["collider"] && !world.data(o).collider) {
+    BoxCollider& c = o.addCollider();
+    const YAML::Node v = n["collider"];
+    if (v.IsMap()) {
+      if (v["size"]) c.size = vec(file, v["size"], {1, 1, 0.2f});
+      if (v["center"]) c.center = vec(file, v["center"], {0, 0, 0});
+      if (v["enabled"]) c.enabled = as<bool>(file, v["enabled"], "true or false");
+      if (v["pointer"]) c.pointer = as<bool>(file, v["pointer"], "true or false");
+    }
+  }
+  for (auto& child : spec.children) instantiate(world, *child, o);
+  if (!bindings_) {
+    // A copy made at run time binds its own fields now.
+    std::map<std::string, Object> names;
+    for (Binding& b : local) {
+      for (auto kv : b.fields) {
+        std::string key = kv.first.as<std::string>();
+        if (auto r = b.renames.find(key); r != b.renames.end()) key = r->second;
+        auto f = b.type->fields.find(key);
+        if (f == b.type->fields.end())
+          fail(b.file, kv.first, b.type->name + " has no field '" + key + "'");
+        NodeReader one(kv.second, b.file, assets_, world, nullptr, names);
+        f->second(*b.script, one);
+      }
+    }
+  }
+  return o;
+}
+
+}  // namespace sm

@@ -1,0 +1,73 @@
+#pragma once
+#include <yaml-cpp/yaml.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/animation/animator.hpp"
+#include "platform/scene/object.hpp"
+
+namespace sm {
+
+class World;
+class AssetLibrary;
+class ScriptRegistry;
+
+// A scene file that cannot be used: the message gives file, line and name.
+struct SceneError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// One object of a scene, with templates and repeats already expanded.
+struct ObjectSpec {
+  YAML::Node node;
+  std::string file;
+  std::vector<std::unique_ptr<ObjectSpec>> children;
+};
+
+struct SceneSpec {
+  std::string name;
+  std::string file;
+  YAML::Node camera;
+  std::vector<std::unique_ptr<ObjectSpec>> objects;
+  std::map<std::string, std::unique_ptr<Clip>> clips;
+};
+
+// The scenes of the build: their order, their files, and how to build them into a world.
+// Scene files are written by hand; includes, templates and repeats keep them short.
+class SceneBook {
+ public:
+  // Reads scenes/build.yaml under the data folder; throws SceneError.
+  SceneBook(std::filesystem::path scenesDir, AssetLibrary& assets, const ScriptRegistry& registry);
+
+  const std::vector<std::string>& names() const { return order_; }
+  const std::string* nameAt(int buildIndex) const;
+  int indexOf(const std::string& name) const;
+
+  // Replaces the world's scene by this one; throws SceneError for a bad file.
+  void open(World& world, const std::string& name);
+  // Builds every scene into a scratch world, so that a bad file is found at start-up.
+  void checkAll();
+  // Builds one object (with its children) from its spec under a parent.
+  Object instantiate(World& world, const ObjectSpec& spec, Object parent);
+
+ private:
+  const SceneSpec& spec(const std::string& name);
+  void build(World& world, const SceneSpec& scene);
+
+  std::filesystem::path dir_;
+  AssetLibrary& assets_;
+  const ScriptRegistry& registry_;
+  std::vector<std::string> order_;
+  std::map<std::string, std::string> files_;
+  std::map<std::string, std::unique_ptr<SceneSpec>> specs_;
+  const SceneSpec* building_ = nullptr;
+  struct Binding;
+  std::vector<Binding>* bindings_ = nullptr;
+};
+
+}  // namespace sm
