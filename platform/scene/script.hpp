@@ -29,6 +29,12 @@ class Script {
   virtual void onMouseUp() {}
   // True for scripts that let the player carry their object about.
   virtual bool carriesObject() const { return false; }
+  // What a button script sends on release, for the pilot's view of the scene.
+  struct ButtonState {
+    std::string message;
+    int item = 0;
+  };
+  virtual std::optional<ButtonState> buttonState() const { return std::nullopt; }
 
   Object object() const { return self_; }
   World& world() const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ads.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/assets/library.hpp"
 #include "platform/audio/audio.hpp"
@@ -75,6 +76,18 @@ class World {
   System& system() { return system_; }
   Random& random() { return random_; }
   Mixer& mixer() { return mixer_; }
+  // The ad services the app runs with; either may be absent.
+  MobileAds* mobileAds() const { return mobileAds_; }
+  VideoAds* videoAds() const { return videoAds_; }
+  void setAds(MobileAds* mobile, VideoAds* video) {
+    mobileAds_ = mobile;
+    videoAds_ = video;
+  }
+  // What the ad services show now: "", "interstitial", "video" or "rewarded"; the banner's box.
+  const std::string& adShowing() const { return adShowing_; }
+  void setAdShowing(std::string what) { adShowing_ = std::move(what); }
+  std::optional<glm::vec4> bannerBox() const { return bannerBox_; }
+  void setBannerBox(std::optional<glm::vec4> box) { bannerBox_ = box; }
   glm::vec2 screen() const { return screen_; }
   void setScreen(glm::vec2 s) { screen_ = s; }
 
@@ -187,6 +200,10 @@ class World {
   Random random_;
   Mixer mixer_;
   glm::vec2 screen_{960, 640};
+  MobileAds* mobileAds_ = nullptr;
+  VideoAds* videoAds_ = nullptr;
+  std::string adShowing_;
+  std::optional<glm::vec4> bannerBox_;
   std::vector<ObjectData> objects_;
   std::vector<uint32_t> free_;
   uint64_t serial_ = 0;

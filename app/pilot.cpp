@@ -1,0 +1,186 @@
+#include "app/pilot.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace sm {
+
+std::string jsonString(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+namespace {
+
+std::string num(double v) {
+  if (std::abs(v) < 5e-7) v = 0;
+  std::ostringstream s;
+  s.precision(6);
+  s << v;
+  return s.str();
+}
+
+std::string box(glm::vec4 b) {
+  return "[" + num(std::round(b.x)) + ", " + num(std::round(b.y)) + ", " + num(std::round(b.z)) +
+         ", " + num(std::round(b.w)) + "]";
+}
+
+std::string error(const std::string& what) {
+  return "{\"error\": " + jsonString(what) + "}";
+}
+
+bool number(const std::string& s, double& v) {
+  try {
+    std::size_t used = 0;
+    v = std::stod(s, &used);
+    return used == s.size() && std::isfinite(v);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+glm::vec4 spriteBox(World& w, Object o) {
+  const SpriteInfo& s = *o.sprite().sprite;
+  const glm::mat4 m = o.worldMatrix();
+  const float left = -s.pivot.x * s.size.x, top = s.pivot.y * s.size.y;
+  glm::vec4 b{1e9, 1e9, -1e9, -1e9};
+  for (glm::vec2 c :
+       {glm::vec2(left, top), glm::vec2(left + s.size.x, top), glm::vec2(left, top - s.size.y),
+        glm::vec2(left + s.size.x, top - s.size.y)}) {
+    glm::vec2 p = w.worldToScreen(glm::vec3(m * glm::vec4(c, 0, 1)));
+    b = {std::min(b.x, p.x), std::min(b.y, p.y), std::max(b.z, p.x), std::max(b.w, p.y)};
+  }
+  return b;
+}
+
+}  // namespace
+
+std::string Pilot::state(const std::vector<std::string>& names) {
+  World& w = game_.world();
+  std::ostringstream out;
+  out << "{\"scene\": " << jsonString(w.sceneName()) << ", \"frame\": " << w.frame()
+      << ", \"quit\": " << (w.system().quitRequested() ? "true" : "false") << ", \"faults\": [";
+  for (std::size_t i = 0; i < w.faults().size(); ++i)
+    out << (i ? ", " : "") << jsonString(w.faults()[i].text());
+  out << "], \"music\": [";
+  auto music = w.mixer().music();
+  for (std::size_t i = 0; i < music.size(); ++i) out << (i ? ", " : "") << jsonString(music[i]);
+  out << "], \"ad\": " << (w.adShowing().empty() ? "null" : jsonString(w.adShowing()))
+      << ", \"banner\": ";
+  if (auto b = w.bannerBox())
+    out << box(*b);
+  else
+    out << "null";
+  out << ", \"prefs\": {";
+  bool first = true;
+  for (auto& [k, v] : w.prefs().all()) {
+    out << (first ? "" : ", ") << jsonString(k) << ": " << v;
+    first = false;
+  }
+  out << "}, \"objects\": [";
+  first = true;
+  for (Object o : w.all(true)) {
+    if (!names.empty() && std::find(names.begin(), names.end(), o.name()) == names.end()) continue;
+    out << (first ? "" : ", ") << "{\"id\": " << o.id() << ", \"name\": " << jsonString(o.name())
+        << ", \"parent\": " << (o.parent() ? std::to_string(o.parent().id()) : "null")
+        << ", \"tag\": " << jsonString(o.tag());
+    const glm::vec3 p = o.position(), s = o.scale();
+    out << ", \"local\": [" << num(p.x) << ", " << num(p.y) << ", " << num(p.z) << "], \"scale\": ["
+        << num(s.x) << ", " << num(s.y) << "], \"angle\": " << num(o.angles().z);
+    if (o.hasSprite()) {
+      const SpriteRenderer& r = o.sprite();
+      out << ", \"sprite\": {\"art\": " << (r.sprite ? jsonString(r.sprite->name) : "null")
+          << ", \"shown\": " << (r.enabled ? "true" : "false") << ", \"alpha\": " << num(r.color.a)
+          << ", \"order\": " << r.order;
+      if (r.sprite) out << ", \"box\": " << box(spriteBox(w, o));
+      out << "}";
+    }
+    glm::vec4 cb;
+    if (Toucher::screenBox(w, o, cb))
+      out << ", \"collider\": {\"on\": " << (o.collider().enabled ? "true" : "false")
+          << ", \"box\": " << box(cb) << "}";
+    for (Script* sc : o.scripts())
+      if (auto b = sc->buttonState())
+        out << ", \"button\": {\"on\": " << (sc->enabled() ? "true" : "false")
+            << ", \"message\": " << jsonString(b->message) << ", \"item\": " << b->item << "}";
+    out << ", \"scripts\": [";
+    auto scripts = o.scripts();
+    for (std::size_t i = 0; i < scripts.size(); ++i)
+      out << (i ? ", " : "") << jsonString(scripts[i]->typeName());
+    out << "]}";
+    first = false;
+  }
+  out << "]}";
+  return out.str();
+}
+
+std::string Pilot::command(const std::string& line) {
+  auto w = Walkthrough::words(line);
+  if (w.empty()) return error("empty command");
+  const std::string& verb = w[0];
+  World& world = game_.world();
+  double x = 0, y = 0, f = 0;
+  auto finger = [&](std::size_t at) {
+    if (w.size() <= at) return true;
+    return number(w[at], f) && f >= 0 && f < 10 && f == std::floor(f);
+  };
+  try {
+    if (verb == "open" && w.size() == 2) {
+      if (game_.scenes().indexOf(w[1]) < 0) return error("no scene '" + w[1] + "'");
+      game_.open(w[1]);
+    } else if (verb == "wait" && w.size() == 2 && number(w[1], x) && x >= 0 && x <= 3600) {
+      game_.frames(static_cast<int>(std::lround(x * 60)));
+    } else if ((verb == "down" || verb == "move") && (w.size() == 3 || w.size() == 4) &&
+               number(w[1], x) && number(w[2], y) && finger(3)) {
+      if (verb == "down")
+        touch_.down({x, y}, static_cast<int>(f));
+      else
+        touch_.move({x, y}, static_cast<int>(f));
+    } else if (verb == "up" && w.size() <= 2 && finger(1)) {
+      touch_.up(static_cast<int>(f));
+    } else if (verb == "back" && w.size() == 1) {
+      world.input().backKey(true);
+      game_.frame();
+      world.input().backKey(false);
+      game_.frame();
+    } else if (verb == "pick" && w.size() == 3 && number(w[1], x) && number(w[2], y)) {
+      auto hit = world.pick({x, y});
+      return hit ? "{\"id\": " + std::to_string(hit->object.id()) + "}" : "{\"id\": null}";
+    } else if (verb == "shot" && w.size() == 2) {
+      if (!shot_) return error("this pilot was built without pictures");
+      if (!shot_(buildDrawList(world), game_.assets(), w[1])) return error("cannot write " + w[1]);
+    } else if (verb == "state") {
+      return state({w.begin() + 1, w.end()});
+    } else if (verb == "tap" && w.size() == 2) {
+      if (auto why = touch_.blocked(w[1])) return error(*why);
+      touch_.tap(w[1]);
+    } else if (verb == "drag" && w.size() == 3) {
+      if (auto why = touch_.blocked(w[1])) return error(*why);
+      touch_.drag(w[1], w[2]);
+    } else if (verb == "walk" && w.size() == 2) {
+      Walkthrough walk(game_);
+      auto r = walk.run(w[1]);
+      if (!r.ok) return error("line " + std::to_string(r.line) + ": " + r.error);
+    } else {
+      return error("unknown command: " + line);
+    }
+  } catch (const std::exception& e) {
+    return error(e.what());
+  }
+  return "{}";
+}
+
+}  // namespace sm

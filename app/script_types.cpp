@@ -1,0 +1,10 @@
+#include "app/game.hpp"
+#include "shell/register.hpp"
+
+namespace sm {
+
+void registerScriptTypes(ScriptRegistry& registry) {
+  shell::registerScripts(registry);
+}
+
+}  // namespace sm

@@ -1,0 +1,35 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+
+#include "app/game.hpp"
+
+namespace sm {
+
+// Touches a game as a child would, by object name, and says why a control can't be touched.
+class Toucher {
+ public:
+  explicit Toucher(Game& game) : game_(game) {}
+
+  // Screen box of an object's collider: left, top, right, bottom.
+  static bool screenBox(World& w, Object o, glm::vec4& box);
+  // Empty when the object can be tapped now, else the reason it can't.
+  std::optional<std::string> blocked(const std::string& name) const;
+  // Waits up to `seconds` for the object to be tappable; the reason it never was, or empty.
+  std::optional<std::string> waitFor(const std::string& name, double seconds);
+
+  void down(glm::vec2 p, int finger = 0);
+  void move(glm::vec2 p, int finger = 0);
+  void up(int finger = 0);
+  void tap(const std::string& name);
+  // Carries `item` onto `target` in small steps, then lets go.
+  void drag(const std::string& item, const std::string& target);
+  glm::vec2 centre(const std::string& name) const;
+
+ private:
+  Object named(const std::string& name) const;
+  Game& game_;
+};
+
+}  // namespace sm

@@ -1,0 +1,7 @@
+#include "shell/register.hpp"
+
+namespace sm::shell {
+
+void registerScripts(ScriptRegistry&) {}
+
+}  // namespace sm::shell

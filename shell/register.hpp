@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/scene/registry.hpp"
+
+namespace sm::shell {
+
+void registerScripts(ScriptRegistry& registry);
+
+}  // namespace sm::shell

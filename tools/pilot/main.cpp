@@ -1,0 +1,63 @@
+// The pilot: runs the game without a window on a 960 x 640 screen, one command a line.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "app/pilot.hpp"
+#ifdef SPRINKLE_HAVE_SDL
+#include "platform/sdl/shot.hpp"
+#endif
+
+namespace {
+
+void usage() {
+  std::puts(
+      "usage: pilot [--seed N] [--prefs FILE] [--ads off] [--verbose]\n"
+      "Reads one command a line on standard input and answers each with one line of JSON.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sm::GameOptions options;
+  options.dataDir = sm::findDataDir(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool more = i + 1 < argc;
+    if (a == "--seed" && more) {
+      options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (a == "--prefs" && more) {
+      options.prefsFile = argv[++i];
+    } else if (a == "--ads" && more) {
+      options.adsOn = std::strcmp(argv[++i], "off") != 0;
+    } else if (a == "--verbose") {
+      options.verbose = true;
+    } else if (a == "--help") {
+      usage();
+      return 0;
+    } else {
+      usage();
+      return 2;
+    }
+  }
+  try {
+    sm::Game game(options);
+    sm::Pilot::ShotFn shot;
+#ifdef SPRINKLE_HAVE_SDL
+    shot = [](const sm::DrawList& list, sm::AssetLibrary& assets, const std::string& file) {
+      return sm::shot(list, assets, file);
+    };
+#endif
+    sm::Pilot pilot(game, shot);
+    game.start();
+    for (std::string line; std::getline(std::cin, line);) {
+      std::cout << pilot.command(line) << std::endl;
+      if (game.world().system().quitRequested()) break;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pilot: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
