@@ -11,13 +11,14 @@ class World;
 
 // What one frame draws, back to front, in screen pixels (origin top left).
 struct DrawItem {
-  enum Kind { sprite, text, mask } kind = sprite;
+  enum class Kind { sprite, text, mask } kind = Kind::sprite;
   SpriteRef sprite = nullptr;  // sprite and mask
   glm::vec2 corners[4];        // top-left, top-right, bottom-right, bottom-left of the picture
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // part of the sprite's rect (fills cut it)
-  Color color{1};              // clamped to 0..1
-  std::string text;            // text
-  float textHeight = 0;        // pixels
+  Color color{1};                        // clamped to 0..1
+  std::string text;                      // text
+  float textHeight = 0;                  // pixels
+  bool outline = false;                  // text: a soft plum rim, for titles
   int order = 0;
   bool maskable = false;
   int maskFrom = 0, maskTo = 0;  // mask: the orders it hides
