@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <stdexcept>
@@ -96,7 +97,8 @@ SDL_Color pixel(SDL_Surface* s, glm::vec2 p) {
   Uint32 v = 0;
   SDL_LockSurface(s);
   if (x >= 0 && y >= 0 && x < s->w && y < s->h)
-    v = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    std::memcpy(&v, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
   SDL_UnlockSurface(s);
   SDL_Color c;
   SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);

@@ -25,7 +25,7 @@ SDL_Color mix(SDL_Color a, SDL_Color b, float t) {
 }
 
 // A 240 x 120 screen with the view in its middle 160 pixels: sprites plain, faded, cut, turned
-// and tilted along the top; below, a dark cake with a bite out of it over a table.
+// and tilted along the top; below, a dark glassy cake with a bite out of it over a table.
 struct Scene {
   explicit Scene(TestData& data) {
     list.screen = {240, 120};
@@ -48,7 +48,7 @@ struct Scene {
     table = add(quad(q, {112, 70}, {128, 86}, 5));
     cake = add(quad(q, {100, 60}, {160, 110}, 10));
     list.items[cake].maskable = true;
-    list.items[cake].color = {0.4f, 0.4f, 0.4f, 1};
+    list.items[cake].color = {0.4f, 0.4f, 0.4f, 0.5f};  // half see-through, layered or not
     DrawItem bite = quad(&data.disc, {110, 65}, {140, 95}, 11);
     bite.kind = DrawItem::Kind::mask;
     bite.maskFrom = 5, bite.maskTo = 15;
@@ -105,8 +105,8 @@ void expectScene(SDL_Surface* s, const Scene& sc, int tol) {
   // The bite shows the table behind the cake, and the view where there is no table.
   EXPECT_PIXEL(s, glm::vec2(116, 74), kRed, tol);
   EXPECT_PIXEL(s, glm::vec2(134, 86), kMintPx, tol);
-  EXPECT_PIXEL(s, glm::vec2(150, 100), times(kYellow, 0.4f), tol);
-  EXPECT_PIXEL(s, glm::vec2(104, 64), times(kRed, 0.4f), tol);
+  EXPECT_PIXEL(s, glm::vec2(150, 100), mix(kMintPx, times(kYellow, 0.4f), 0.5f), tol + 2);
+  EXPECT_PIXEL(s, glm::vec2(104, 64), mix(kMintPx, times(kRed, 0.4f), 0.5f), tol + 2);
   // A maskable sprite above the mask's orders keeps its place inside the bite.
   EXPECT_PIXEL(s, at(sc[sc.cherry], 0.25f, 0.25f), kRed, tol);
 }
