@@ -1,0 +1,33 @@
+#include "games/sweets/menus_baking/shell_links.hpp"
+
+namespace sm::sweets {
+namespace {
+
+// Stand-ins until the shell's loading screen and game state are in the build.
+int nextSceneNumber = 0;
+glm::vec3 home{0};
+
+}  // namespace
+
+void openThroughLoading(World& world, int sceneNumber) {
+  nextSceneNumber = sceneNumber;
+  world.loadScene("LoadingScene");
+}
+
+glm::vec3& heldItemHome() {
+  return home;
+}
+
+void openStorePage(World& world) {
+  world.system().openLink("https://sprinkle-meadow.example/store");
+}
+
+void openPublisherPage(World& world) {
+  world.system().openLink("https://sprinkle-meadow.example/games");
+}
+
+void openPrivacyPage(World& world) {
+  world.system().openLink("privacy.html");
+}
+
+}  // namespace sm::sweets
