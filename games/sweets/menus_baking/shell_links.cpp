@@ -4,14 +4,18 @@ namespace sm::sweets {
 namespace {
 
 // Stand-ins until the shell's loading screen and game state are in the build.
-int nextSceneNumber = 0;
+int sceneNumber = 0;
 glm::vec3 home{0};
 
 }  // namespace
 
 void openThroughLoading(World& world, int sceneNumber) {
-  nextSceneNumber = sceneNumber;
+  sweets::sceneNumber = sceneNumber;
   world.loadScene("LoadingScene");
+}
+
+int nextSceneNumber() {
+  return sceneNumber;
 }
 
 glm::vec3& heldItemHome() {
