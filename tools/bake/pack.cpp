@@ -8,9 +8,8 @@ namespace bake {
 namespace {
 
 // Shelves of the given width, tallest sprites first. Returns the number of pages used.
-int shelves(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& order,
-            int width, int maxSide, std::vector<Placement>& out,
-            std::vector<std::pair<int, int>>& pageSizes) {
+int shelves(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& order, int width,
+            int maxSide, std::vector<Placement>& out, std::vector<std::pair<int, int>>& pageSizes) {
   out.assign(sizes.size(), {});
   pageSizes.assign(1, {0, 0});
   int page = 0, x = 0, y = 0, shelf = 0;

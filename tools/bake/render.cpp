@@ -214,7 +214,7 @@ void contactSheet(const std::filesystem::path& svg, const std::filesystem::path&
     cairo_text_extents_t ext;
     cairo_text_extents(cr, label, &ext);
     cairo_set_source_rgb(cr, 0.36, 0.16, 0.33);
-    cairo_move_to(cr, cx + (kCell - ext.x_advance) / 2, cy + kCell + 4);
+    cairo_move_to(cr, cx + (kCell - ext.x_advance) / 2, std::min(y + h + 18, cy + kCell + 12));
     cairo_show_text(cr, label);
   }
   writePng(surface.image(), outPng);

@@ -89,8 +89,12 @@ void collectSymbols(xmlNode* node, std::vector<xmlNode*>& out) {
 
 }  // namespace
 
-int Sprite::pixelWidth() const { return int(std::ceil(w * density - 1e-6)); }
-int Sprite::pixelHeight() const { return int(std::ceil(h * density - 1e-6)); }
+int Sprite::pixelWidth() const {
+  return int(std::ceil(w * density - 1e-6));
+}
+int Sprite::pixelHeight() const {
+  return int(std::ceil(h * density - 1e-6));
+}
 
 Sheet::Sheet(const std::filesystem::path& file) : file_(file) {
   const std::string where = file.string();
@@ -153,7 +157,9 @@ Sheet::Sheet(const std::filesystem::path& file) : file_(file) {
   if (sprites_.empty()) throw Error(where + ": the sheet holds no <symbol>");
 }
 
-Sheet::~Sheet() { xmlFreeDoc(static_cast<xmlDocPtr>(doc_)); }
+Sheet::~Sheet() {
+  xmlFreeDoc(static_cast<xmlDocPtr>(doc_));
+}
 
 std::string Sheet::spriteDocument(const Sprite& sprite) const {
   xmlDocPtr copy = xmlCopyDoc(static_cast<xmlDocPtr>(doc_), 1);
@@ -169,22 +175,19 @@ std::string Sheet::spriteDocument(const Sprite& sprite) const {
   set(root, "height", std::to_string(sprite.h * sprite.density));
   set(root, "preserveAspectRatio", "none");
 
-  // Let a drawing that spills over its box show, so that the spill can be measured.
+  // The sprite becomes a plain group in its own units, so that nothing clips it: a drawing that
+  // spills over its box shows, and can be measured.
   std::vector<xmlNode*> symbols;
   collectSymbols(root->children, symbols);
   for (xmlNode* s : symbols)
-    if (attr(s, "id") == sprite.name) set(s, "overflow", "visible");
+    if (attr(s, "id") == sprite.name) {
+      xmlNodeSetName(s, reinterpret_cast<const xmlChar*>("g"));
+      xmlUnsetProp(s, reinterpret_cast<const xmlChar*>("viewBox"));
+    }
 
   xmlNode* use = xmlNewChild(root, root->ns, reinterpret_cast<const xmlChar*>("use"), nullptr);
   set(use, "id", "sprinkle-bake-sprite");
   set(use, "href", "#" + sprite.name);
-  std::istringstream parts(box.str());
-  std::string x, y, w, h;
-  parts >> x >> y >> w >> h;
-  set(use, "x", x);
-  set(use, "y", y);
-  set(use, "width", w);
-  set(use, "height", h);
 
   xmlChar* text = nullptr;
   int size = 0;
