@@ -579,6 +579,7 @@ void World::scenePhase() {
 
 void World::step() {
   g_current = this;
+  if (beforeFrame) beforeFrame();
   const float dt = static_cast<float>(kFrame) * timeScale;
   ++frame_;
   time_ += dt;
