@@ -9,6 +9,8 @@
 namespace sm {
 namespace {
 thread_local World* g_current = nullptr;
+// Worlds alive on this thread, oldest first: when the current one goes, the newest left takes over.
+thread_local std::vector<World*> g_worlds;
 constexpr double kEpsilon = 1e-7;
 }  // namespace
 
@@ -44,6 +46,8 @@ struct World::TweenRun {
 World::World(AssetLibrary& assets, const ScriptRegistry& registry, uint32_t seed)
     : assets_(assets), registry_(registry), random_(seed) {
   g_current = this;
+  g_worlds.push_back(this);
+  system_.setLog(&log_);
 }
 
 World::~World() {
@@ -51,7 +55,8 @@ World::~World() {
   reapChains();
   for (auto& o : objects_)
     for (auto& s : o.scripts) s->destroyed_ = true;
-  if (g_current == this) g_current = nullptr;
+  std::erase(g_worlds, this);
+  if (g_current == this) g_current = g_worlds.empty() ? nullptr : g_worlds.back();
 }
 
 World* World::current() {
@@ -153,7 +158,8 @@ void World::setActive(Object o, bool on) {
   while (!stack.empty()) {
     uint32_t i = stack.back();
     stack.pop_back();
-    if (!objects_[i].activeSelf) continue;
+    // Children switched off by themselves stay as they were.
+    if (i != o.id() && !objects_[i].activeSelf) continue;
     std::vector<Script*> scripts;
     for (auto& s : objects_[i].scripts) scripts.push_back(s.get());
     for (Script* s : scripts) {
@@ -253,14 +259,22 @@ int World::drawOrder(const Object& o) const {
 
 void World::guarded(Script* s, const char* what, const std::function<void()>& f) {
   Script* was = running_;
+  World* wasWorld = g_current;
   running_ = s;
+  g_current = this;
+  std::string error;
   try {
     f();
   } catch (const std::exception& e) {
-    const std::string obj = s && s->self_.alive() ? s->self_.name() : "?";
-    fault(s ? s->typeName() : "?", obj, std::string(what) + ": " + e.what());
+    error = e.what();
+  } catch (...) {
+    error = "unknown error";
   }
   running_ = was;
+  g_current = wasWorld;
+  if (error.empty()) return;
+  const std::string obj = s && s->self_.alive() ? s->self_.name() : "?";
+  fault(s ? s->typeName() : "?", obj, std::string(what) + ": " + error);
 }
 
 void World::fault(const std::string& script, const std::string& object, const std::string& what) {
@@ -269,23 +283,21 @@ void World::fault(const std::string& script, const std::string& object, const st
 }
 
 void World::run(Script& owner, StepChain chain) {
-  if (chain.done()) {
-    auto h = chain.release();
-    if (h && h.promise().error) {
-      Chain c{h, h.promise().alive, &owner, owner.typeName(),
-              owner.object().alive() ? owner.object().name() : "?"};
-      reportChain(c);
-    }
-    if (h) h.destroy();
-    return;
-  }
   auto h = chain.release();
+  if (!h) return;
   auto c = std::make_unique<Chain>();
   c->h = h;
   c->alive = h.promise().alive;
   c->owner = &owner;
   c->script = owner.typeName();
   c->object = owner.object().alive() ? owner.object().name() : "?";
+  // It has run to its first wait already; a dead script or a switched-off object ends it there.
+  c->killed = owner.destroyed_ || !owner.object().active();
+  if (h.promise().done || c->killed) {
+    if (h.promise().done && h.promise().error) reportChain(*c);
+    h.destroy();
+    return;
+  }
   chains_.push_back(std::move(c));
 }
 
@@ -294,6 +306,8 @@ void World::reportChain(Chain& c) {
     std::rethrow_exception(c.h.promise().error);
   } catch (const std::exception& e) {
     fault(c.script, c.object, std::string("chain: ") + e.what());
+  } catch (...) {
+    fault(c.script, c.object, "chain: unknown error");
   }
 }
 
@@ -320,6 +334,7 @@ void World::reapChains() {
     c.h.destroy();
     chains_.erase(chains_.begin() + static_cast<long>(i));
   }
+  std::erase_if(waiting_, [](const Waiting& w) { return !*w.alive; });
 }
 
 void World::send(Object target, const std::string& message, std::optional<int> item) {
