@@ -39,8 +39,22 @@ struct World::TweenRun {
   bool by = false;
   bool paused = false;
   bool backwards = false;
-  float elapsed = 0;
+  double elapsed = 0;
   glm::vec3 from{0}, to{0};
+  // A shake's swing, on top of whatever else turns the object, and the turn it swung from.
+  glm::vec3 offset{0}, rest{0}, swung{0};
+  void swing(glm::vec3& angles, glm::vec3 by) {
+    rest = angles;
+    offset = by;
+    angles += by;
+    swung = angles;
+  }
+  // Takes the swing back off, leaving the object at rest.
+  void settle(glm::vec3& angles) {
+    if (offset == glm::vec3(0)) return;
+    angles = angles == swung ? rest : angles - offset;
+    offset = glm::vec3(0);
+  }
 };
 
 World::World(AssetLibrary& assets, const ScriptRegistry& registry, uint32_t seed)
@@ -450,7 +464,7 @@ void World::shake(Object o, const Shake& s) {
     TweenRun& r = **it;
     if (r.index != o.id() || r.kind != TweenKind::shake) continue;
     if (r.shakeRequest == s) return;
-    d.angles = r.from;
+    r.settle(d.angles);
     tweens_.erase(it);
     break;
   }
@@ -459,28 +473,36 @@ void World::shake(Object o, const Shake& s) {
   r->gen = d.gen;
   r->kind = TweenKind::shake;
   r->shakeRequest = s;
-  r->from = d.angles;
   tweens_.push_back(std::move(r));
 }
 
 void World::pauseTweens(Object o, bool paused) {
+  data(o);
   for (auto& t : tweens_)
     if (t->index == o.id()) t->paused = paused;
 }
 
 void World::stopTweens(Object o) {
+  ObjectData& d = data(o);
+  for (auto& t : tweens_)
+    if (t->index == o.id() && t->kind == TweenKind::shake) t->settle(d.angles);
   dropTweens(o.id());
 }
 
 bool World::tweening(Object o, TweenKind kind) const {
+  if (!o.alive()) return false;
   return std::any_of(tweens_.begin(), tweens_.end(),
                      [&](auto& t) { return t->index == o.id() && t->kind == kind; });
 }
 
-void World::tweenPhase(float dt) {
+void World::tweenPhase(double dt) {
   std::vector<TweenRun*> runs;
   for (auto& t : tweens_) runs.push_back(t.get());
   std::vector<TweenRun*> finished;
+  // Shakes swing about wherever the other kinds put the object this frame.
+  for (TweenRun* r : runs)
+    if (r->kind == TweenKind::shake && !r->paused && alive(r->index, r->gen))
+      r->settle(objects_[r->index].angles);
   for (TweenRun* r : runs) {
     if (!alive(r->index, r->gen)) {
       finished.push_back(r);
@@ -491,19 +513,20 @@ void World::tweenPhase(float dt) {
     ObjectData& d = objects_[r->index];
     r->elapsed += dt;
     if (r->kind == TweenKind::shake) {
-      const float k = std::clamp(r->elapsed / r->shakeRequest.time, 0.f, 1.f);
-      if (k >= 1) {
-        d.angles = r->from;
+      const double time = r->shakeRequest.time;
+      if (r->elapsed + kEpsilon >= time) {
         finished.push_back(r);
         continue;
       }
-      glm::vec3 a = r->shakeRequest.amount * (1 - k);
-      d.angles = r->from + glm::vec3(random_.range(-a.x, a.x), random_.range(-a.y, a.y),
-                                     random_.range(-a.z, a.z));
+      const glm::vec3 a = r->shakeRequest.amount * static_cast<float>(1 - r->elapsed / time);
+      r->swing(d.angles,
+               {random_.range(-a.x, a.x), random_.range(-a.y, a.y), random_.range(-a.z, a.z)});
       continue;
     }
     const Tween& t = r->request;
-    float k = std::clamp(r->elapsed / t.time, 0.f, 1.f);
+    const float k = r->elapsed + kEpsilon >= t.time
+                        ? 1.f
+                        : std::clamp(static_cast<float>(r->elapsed / t.time), 0.f, 1.f);
     const float along = r->backwards ? 1 - k : k;
     glm::vec3 v{ease(t.ease, r->from.x, r->to.x, along), ease(t.ease, r->from.y, r->to.y, along),
                 ease(t.ease, r->from.z, r->to.z, along)};
@@ -524,7 +547,7 @@ void World::tweenPhase(float dt) {
     if (t.loop == Loop::none) {
       finished.push_back(r);
     } else {
-      r->elapsed = 0;
+      r->elapsed = std::max(0.0, r->elapsed - t.time);
       if (t.loop == Loop::pingPong) r->backwards = !r->backwards;
     }
   }
@@ -594,7 +617,7 @@ void World::scenePhase() {
 
 void World::step() {
   g_current = this;
-  const float dt = static_cast<float>(kFrame) * timeScale;
+  const double dt = kFrame * timeScale;
   ++frame_;
   time_ += dt;
   real_ += kFrame;
@@ -604,8 +627,8 @@ void World::step() {
   updatePhase();
   chainPhase();
   tweenPhase(dt);
-  animatorPhase(dt);
-  particlePhase(dt);
+  animatorPhase(static_cast<float>(dt));
+  particlePhase(static_cast<float>(dt));
   mixer_.advance(real_);
   destroyPhase();
   scenePhase();
