@@ -400,7 +400,7 @@ void SceneBook::build(World& world, const SceneSpec& scene) {
   Object cam = world.create("Main Camera");
   Camera& c = *(world.data(cam).camera = std::make_unique<Camera>());
   cam.setPosition({0, 0, -10});
-  if (scene.camera) {
+  if (scene.camera.IsDefined() && !scene.camera.IsNull()) {
     allowKeys(file, scene.camera, {"half_height", "aspect", "at", "background"});
     if (scene.camera["half_height"])
       c.halfHeight = as<float>(file, scene.camera["half_height"], "number");
