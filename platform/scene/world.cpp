@@ -352,7 +352,7 @@ void World::reapChains() {
 }
 
 void World::send(Object target, const std::string& message, std::optional<int> item) {
-  if (!target.alive()) return;
+  data(target);  // a gone target is missing, like any other use of its handle
   bool answered = false;
   std::vector<Script*> scripts;
   for (auto& s : data(target).scripts) scripts.push_back(s.get());
@@ -363,7 +363,12 @@ void World::send(Object target, const std::string& message, std::optional<int> i
     answered = true;
     guarded(s, message.c_str(), [&] { it->second(*s, item); });
   }
-  if (!answered) fault("send", target.name(), "no script answers '" + message + "'");
+  if (answered) return;
+  // Named for the script that sent it, when a script did.
+  Script* from = running_ && !running_->destroyed_ ? running_ : nullptr;
+  fault(from ? from->typeName() : "send",
+        from && from->self_.alive() ? from->self_.name() : target.name(),
+        "'" + target.name() + "' has no script answering '" + message + "'");
 }
 
 void World::forEachScript(Object o, const std::function<void(Script&)>& f, const char* what) {

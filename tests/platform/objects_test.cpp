@@ -82,6 +82,45 @@ TEST_F(ObjectTest, DestroyAtFrameEndOrAtOnce) {
   EXPECT_TRUE(fresh.alive());
 }
 
+struct Listener : Script {
+  int heard = 0, item = -1;
+  void hear(int i) {
+    ++heard;
+    item = i;
+  }
+  void update() override {
+    if (!target.empty()) world().find(target).send("Whistle");
+  }
+  std::string target;
+  static void describe(Describe<Listener>& d) { d.message("Hear", &Listener::hear); }
+};
+
+TEST_F(ObjectTest, MessagesReachEveryScriptAndAMissingAnswerIsAFault) {
+  registry.add<Listener>("Listener");
+  make();
+  Object dog = world->create("dog");
+  auto& awake = dog.addScript<Listener>();
+  auto& asleep = dog.addScript<Listener>();
+  asleep.setEnabled(false);
+  dog.send("Hear", 3);
+  EXPECT_EQ(awake.heard, 1);
+  EXPECT_EQ(asleep.heard, 1);
+  EXPECT_EQ(asleep.item, 3);
+
+  auto& caller = world->create("owner").addScript<Listener>();
+  caller.target = "dog";
+  steps(1);
+  auto faults = takeFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].script, "Listener");
+  EXPECT_EQ(faults[0].object, "owner");
+  EXPECT_NE(faults[0].what.find("Whistle"), std::string::npos);
+  caller.target.clear();
+
+  dog.destroyNow();
+  EXPECT_THROW(dog.send("Hear"), Missing);
+}
+
 // Writes what happens to a shared log.
 struct Witness : Script {
   static inline std::vector<std::string>* log = nullptr;
