@@ -41,7 +41,6 @@ struct LockClick {
 // ---------------------------------------------------------------- every lock
 
 void RewardLock::start() {
-  takeItem();
   videoIconSprite = iconSprite();
   if (storedBefore())
     unlock();
@@ -58,27 +57,18 @@ void RewardLock::storeAndUnlock() {
   unlock();
 }
 
-void ButtonLock::takeItem() {
-  myButton = &object().uiButton();
-}
-
 SpriteRef& ButtonLock::iconSprite() const {
   return videoIcon.image().sprite;
 }
 
 void ButtonLock::unlock() {
-  std::erase_if(myButton->onClick, [this](const std::function<void()>& f) {
+  std::erase_if(myButton().onClick, [this](const std::function<void()>& f) {
     const LockClick* c = f.target<LockClick>();
     return c && c->item == object();
   });
   world().destroyScript(*this);
   videoIcon.destroy();
-  myButton->interactable = true;
-}
-
-void SpriteItemLock::takeItem() {
-  gameObjectRenderer = &object().sprite();
-  myBoxCollider = &object().collider();
+  myButton().interactable = true;
 }
 
 SpriteRef& SpriteItemLock::iconSprite() const {
@@ -89,7 +79,7 @@ void SpriteItemLock::unlock() {
   world().destroyScript(*this);
   videoIcon.destroy();
   videoIcon = {};
-  myBoxCollider->enabled = true;
+  myBoxCollider().enabled = true;
   for (Script* s : object().scripts())
     if (s->typeName() == "GlintButton") s->setEnabled(true);
 }
@@ -179,16 +169,16 @@ void Tamsel_Rewarded_Canvas::start() {
 }
 
 void Tamsel_Rewarded_Canvas::lockedAtStart() {
-  myButton->onClick.push_back(LockClick{object(), [](Object item) {
-                                          if (auto* l = item.findScript<Tamsel_Rewarded_Canvas>())
-                                            l->ShowAd();
-                                        }});
+  myButton().onClick.push_back(LockClick{object(), [](Object item) {
+                                           if (auto* l = item.findScript<Tamsel_Rewarded_Canvas>())
+                                             l->ShowAd();
+                                         }});
 }
 
 void Tamsel_Rewarded_Canvas::update() {
   offer_.reloadWhenDue();
-  myButton->interactable = offer_.placementReady() || offer_.rewardedLoaded();
-  iconSprite() = myButton->interactable ? videoIconSprite : lockIcon;
+  myButton().interactable = offer_.placementReady() || offer_.rewardedLoaded();
+  iconSprite() = myButton().interactable ? videoIconSprite : lockIcon;
 }
 
 void Tamsel_Rewarded_Canvas::ShowAd() {
@@ -210,7 +200,7 @@ void Tamsel_Rewarded_Glint::update() {
   adAvailable = offer_.placementReady();
   const bool video = adAvailable || offer_.rewardedLoaded();
   iconSprite() = video ? videoIconSprite : lockIcon;
-  gameObjectRenderer->color = video ? kWhite : kDark;
+  gameObjectRenderer().color = video ? kWhite : kDark;
 }
 
 void Tamsel_Rewarded_Glint::onMouseDown() {
@@ -224,20 +214,20 @@ void Tamsel_Rewarded_Glint::onMouseDown() {
 }
 
 void Tamsel_Canvas::lockedAtStart() {
-  myButton->onClick.push_back(LockClick{object(), [](Object item) {
-                                          if (auto* l = item.findScript<Tamsel_Canvas>())
-                                            l->ShowAd();
-                                        }});
+  myButton().onClick.push_back(LockClick{object(), [](Object item) {
+                                           if (auto* l = item.findScript<Tamsel_Canvas>())
+                                             l->ShowAd();
+                                         }});
 }
 
 void Tamsel_Canvas::update() {
-  iconSprite() = myButton->interactable ? videoIconSprite : lockIcon;
+  iconSprite() = myButton().interactable ? videoIconSprite : lockIcon;
 }
 
 void Tamsel_Rewaded_vieo_Glint_finalFont::update() {
   if (!object().hasCollider()) return;
   iconSprite() = lockIcon;
-  gameObjectRenderer->color = kHalfSeen;
+  gameObjectRenderer().color = kHalfSeen;
 }
 
 void Tamsel_Rewaded_vieo_Glint_finalFont::onMouseDown() {
@@ -246,7 +236,7 @@ void Tamsel_Rewaded_vieo_Glint_finalFont::onMouseDown() {
 }
 
 void Tamsel_Rewaded_vieo_Glint_finalFont::unlock() {
-  gameObjectRenderer->color = kWhite;
+  gameObjectRenderer().color = kWhite;
   SpriteItemLock::unlock();
 }
 

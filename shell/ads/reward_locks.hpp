@@ -26,7 +26,6 @@ class RewardLock : public Script {
 
  protected:
   bool storedBefore() const;
-  virtual void takeItem() = 0;
   virtual SpriteRef& iconSprite() const = 0;
   virtual void unlock() = 0;
   virtual void lockedAtStart() {}
@@ -35,13 +34,9 @@ class RewardLock : public Script {
 // A lock on a UI button on its own object.
 class ButtonLock : public RewardLock {
  protected:
-  void takeItem() override;
   SpriteRef& iconSprite() const override;
   void unlock() override;
-  UiButton* myButton = nullptr;
-
- private:
-  friend struct LockClick;
+  UiButton& myButton() const { return object().uiButton(); }
 };
 
 // A lock on a sprite item with a box collider and a sprite button.
@@ -55,12 +50,11 @@ class SpriteItemLock : public RewardLock {
   }
 
  protected:
-  void takeItem() override;
   SpriteRef& iconSprite() const override;
   void unlock() override;
   void playPopUp(Object animated, const std::string& state) const;
-  SpriteRenderer* gameObjectRenderer = nullptr;
-  BoxCollider* myBoxCollider = nullptr;
+  SpriteRenderer& gameObjectRenderer() const { return object().sprite(); }
+  BoxCollider& myBoxCollider() const { return object().collider(); }
 };
 
 // An active lock's way to a video: the shared rewarded video when one is loaded, else the
