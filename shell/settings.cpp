@@ -51,7 +51,7 @@ struct Reader {
 
   // An https address or one of the game's own pages.
   std::string address(const YAML::Node& n, const std::string& name) const {
-    const std::string a = text(n, "links." + name);
+    std::string a = text(n, "links." + name);
     const bool page = a.rfind("pages/", 0) == 0 && a.size() > 6 && a.find('/', 6) == a.npos;
     if (!page && a.rfind("https://", 0) != 0)
       fail(n, "link '" + name + "' must start with https:// or pages/");

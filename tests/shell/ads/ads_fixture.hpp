@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <memory>
 
@@ -35,7 +37,7 @@ struct AdsWorld : ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) world->step();
   }
-  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+  void seconds(double s) { frames(std::lround(s * 60)); }
 
   // The start-up objects: the facade with its ids, then the manager, started.
   AdsManager& startManager() {

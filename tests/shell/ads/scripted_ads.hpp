@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -133,8 +134,8 @@ class ScriptedAds : public MobileAds, public VideoAds {
   Rewarded rewarded{*this};
 
  private:
-  void asked(const std::string& what, const AdRequest& r, std::function<void()> works,
-             std::function<void(const std::string&)> fails) {
+  void asked(const std::string& what, const AdRequest& r, const std::function<void()>& works,
+             const std::function<void(const std::string&)>& fails) {
     loads.push_back({what, r.childDirected, now});
     pending_.push_back([this, works, fails] {
       if (failWith)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 
@@ -33,7 +35,7 @@ struct StandIn : ::testing::Test {
     ads.reset();
   }
   void seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) world->step();
+    for (int i = 0; i < std::lround(s * 60); ++i) world->step();
   }
   std::string picked(glm::vec2 at) const {
     auto hit = world->pick(at);
