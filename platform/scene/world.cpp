@@ -153,7 +153,7 @@ void World::setActive(Object o, bool on) {
   while (!stack.empty()) {
     uint32_t i = stack.back();
     stack.pop_back();
-    if (!objects_[i].activeSelf) continue;
+    if (i != o.id() && !objects_[i].activeSelf) continue;  // the switched object itself counts
     std::vector<Script*> scripts;
     for (auto& s : objects_[i].scripts) scripts.push_back(s.get());
     for (Script* s : scripts) {
