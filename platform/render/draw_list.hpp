@@ -18,6 +18,7 @@ struct DrawItem {
   Color color{1};                        // clamped to 0..1
   std::string text;                      // text
   float textHeight = 0;                  // pixels
+  bool outline = false;                  // text: a soft plum rim, for titles
   int order = 0;
   bool maskable = false;
   int maskFrom = 0, maskTo = 0;  // mask: the orders it hides

@@ -1,0 +1,121 @@
+#include "platform/sdl/sdl_audio.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace sm {
+namespace {
+int mixVolume(float v) {
+  return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+SdlAudio::SdlAudio(AssetLibrary& assets) : assets_(assets) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SDL_Log("No sound device (%s): playing in silence", SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_Log("No sound device (%s): playing in silence", Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+  for (auto& [name, m] : tunes_) Mix_FreeMusic(m);
+  for (auto& [name, c] : effects_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::effect(const ClipInfo& clip) {
+  auto [at, fresh] = effects_.try_emplace(clip.name, nullptr);
+  if (fresh) {
+    std::string path = assets_.clipPath(clip).string();
+    at->second = Mix_LoadWAV(path.c_str());
+    if (!at->second) SDL_Log("Missing sound %s: %s", path.c_str(), Mix_GetError());
+  }
+  return at->second;
+}
+
+Mix_Music* SdlAudio::tune(const ClipInfo& clip) {
+  auto [at, fresh] = tunes_.try_emplace(clip.name, nullptr);
+  if (fresh) {
+    std::string path = assets_.clipPath(clip).string();
+    at->second = Mix_LoadMUS(path.c_str());
+    if (!at->second) SDL_Log("Missing tune %s: %s", path.c_str(), Mix_GetError());
+  }
+  return at->second;
+}
+
+void SdlAudio::play(uint32_t voice, const ClipInfo& clip, bool loop, float volume) {
+  if (!open_) return;
+  if (clip.music) {
+    Mix_Music* m = tune(clip);
+    if (!m) return;
+    // Playing a tune replaces the one before it.
+    Mix_VolumeMusic(mixVolume(volume));
+    if (Mix_PlayMusic(m, loop ? -1 : 1) == 0) musicVoice_ = voice;
+    return;
+  }
+  Mix_Chunk* c = effect(clip);
+  if (!c) return;
+  int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  if (ch < 0) {  // all busy: the oldest gives way
+    ch = Mix_GroupOldest(-1);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    ch = Mix_PlayChannel(ch, c, loop ? -1 : 0);
+    if (ch < 0) return;
+  }
+  Mix_Volume(ch, mixVolume(volume));
+  channelVoice_[ch] = voice;
+}
+
+void SdlAudio::stop(uint32_t voice) {
+  if (!open_ || voice == 0) return;
+  if (voice == musicVoice_) {
+    Mix_HaltMusic();
+    musicVoice_ = 0;
+    return;
+  }
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (channelVoice_[ch] == voice) {
+      Mix_HaltChannel(ch);
+      channelVoice_[ch] = 0;
+    }
+}
+
+void SdlAudio::pauseAll(bool paused) {
+  if (!open_) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
+int SdlAudio::effectsPlaying() const {
+  if (!open_) return 0;
+  int n = 0;
+  for (int ch = 0; ch < kChannels; ++ch) n += Mix_Playing(ch) && !Mix_Paused(ch);
+  return n;
+}
+
+bool SdlAudio::musicPlaying() const {
+  return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+}  // namespace sm
