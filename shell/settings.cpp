@@ -3,15 +3,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <array>
-
-#include "platform/scene/fault.hpp"
 
 namespace sm {
 namespace {
-
-constexpr std::array kLinkNames = {"privacy",      "more_games",      "other_games", "rate_unicorn",
-                                   "rate_popcorn", "rate_food_court", "rate_sweets"};
 
 struct Reader {
   std::string file;
@@ -49,12 +43,15 @@ struct Reader {
     }
   }
 
-  // An https address or one of the game's own pages.
+  // An https address or one of the game's own pages, with no blanks or quotes in it.
   std::string address(const YAML::Node& n, const std::string& name) const {
     std::string a = text(n, "links." + name);
-    const bool page = a.rfind("pages/", 0) == 0 && a.size() > 6 && a.find('/', 6) == a.npos;
-    if (!page && a.rfind("https://", 0) != 0)
-      fail(n, "link '" + name + "' must start with https:// or pages/");
+    const bool page = a.rfind("pages/", 0) == 0 && a.size() > 6 && a.find('/', 6) == a.npos &&
+                      a.find("..") == a.npos;
+    const bool web = a.rfind("https://", 0) == 0 && a.size() > 8;
+    const bool plain = a.find_first_of(" \t\"'<>\\`") == a.npos;
+    if (!(page || web) || !plain)
+      fail(n, "link '" + name + "' must be an https address or pages/<file>: '" + a + "'");
     return a;
   }
 
@@ -69,16 +66,19 @@ struct Reader {
     return a;
   }
 
-  std::map<std::string, std::string> links(const YAML::Node& links) const {
-    if (!links.IsMap()) fail(links, "links must be a map");
-    std::map<std::string, std::string> out;
-    for (auto kv : links) {
-      const std::string name = kv.first.as<std::string>();
-      if (std::find(kLinkNames.begin(), kLinkNames.end(), name) == kLinkNames.end())
-        fail(kv.first, "unknown link '" + name + "'");
-      out[name] = address(kv.second, name);
+  // What the file leaves out keeps its default.
+  Links links(const YAML::Node& n) const {
+    allowKeys(n, "links", {"rate", "more", "privacy", "games"});
+    Links l;
+    if (n["rate"]) l.rate = address(n["rate"], "rate");
+    if (n["more"]) l.more = address(n["more"], "more");
+    if (n["privacy"]) l.privacy = address(n["privacy"], "privacy");
+    if (const YAML::Node games = n["games"]) {
+      if (!games.IsSequence()) fail(games, "'links.games' must be a list");
+      l.games.clear();
+      for (auto g : games) l.games.push_back(address(g, "games"));
     }
-    return out;
+    return l;
   }
 };
 
@@ -98,12 +98,6 @@ Settings& current() {
 }
 
 }  // namespace
-
-const std::string& Settings::link(const std::string& name) const {
-  auto it = links.find(name);
-  if (it == links.end()) throw Missing("no link '" + name + "' in the settings");
-  return it->second;
-}
 
 // Only `ads` must be given; the ids and links that are given must be whole and well formed.
 Settings Settings::read(const std::filesystem::path& file) {

@@ -1,8 +1,9 @@
 #pragma once
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 #include <string>
+
+#include "shell/links.hpp"
 
 namespace sm {
 
@@ -20,14 +21,11 @@ struct AdIds {
   std::string videoGame;
 };
 
-// What settings.yaml holds: whether ads show, their ids, and where each link goes.
+// What settings.yaml holds: whether ads show, their ids, and where the links go.
 struct Settings {
   bool adsOn = true;
   AdIds ads;
-  std::map<std::string, std::string> links;
-
-  // The address of a named link; throws Missing for a name the file does not give.
-  const std::string& link(const std::string& name) const;
+  Links links;
 
   // Reads and checks the file; throws SettingsError.
   static Settings read(const std::filesystem::path& file);

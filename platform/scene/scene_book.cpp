@@ -520,6 +520,10 @@ void SceneBook::buildObjects(World& world, const SceneSpec& scene) {
     for (auto kv : b.fields) {
       std::string key = kv.first.as<std::string>();
       if (auto r = b.renames.find(key); r != b.renames.end()) key = r->second;
+      if (key == "enabled") {
+        b.script->setEnabled(as<bool>(b.file, kv.second, "true or false"));
+        continue;
+      }
       auto f = b.type->fields.find(key);
       if (f == b.type->fields.end())
         fail(b.file, kv.first, b.type->name + " has no field '" + key + "'");
@@ -761,6 +765,10 @@ Object SceneBook::instantiate(World& world, const ObjectSpec& spec, Object paren
       for (auto kv : b.fields) {
         std::string key = kv.first.as<std::string>();
         if (auto r = b.renames.find(key); r != b.renames.end()) key = r->second;
+        if (key == "enabled") {
+          b.script->setEnabled(as<bool>(b.file, kv.second, "true or false"));
+          continue;
+        }
         auto f = b.type->fields.find(key);
         if (f == b.type->fields.end())
           fail(b.file, kv.first, b.type->name + " has no field '" + key + "'");

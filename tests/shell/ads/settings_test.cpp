@@ -23,9 +23,14 @@ TEST(Settings, ADamagedFileNamesItsLineAndWhatIsWrong) {
       {"ads: maybe\n", ":1:", "'ads' must be on or off"},
       {"ads: on\ncolour: red\n", ":2:", "unknown key 'colour'"},
       {"links: {}\n", ":1:", "needs 'ads'"},
-      {"ads: on\nlinks:\n  privacy: http://example.org\n", ":3:", "link 'privacy' must start"},
-      {"ads: on\nlinks:\n  privacy: pages/../../etc/passwd\n", ":3:", "link 'privacy' must start"},
-      {"ads: on\nlinks:\n  privcy: pages/privacy.html\n", ":3:", "unknown link 'privcy'"},
+      {"ads: on\nlinks:\n  privacy: http://example.org\n",
+       ":3:", "link 'privacy' must be an https address"},
+      {"ads: on\nlinks:\n  privacy: pages/../../etc/passwd\n",
+       ":3:", "link 'privacy' must be an https address"},
+      {"ads: on\nlinks:\n  privcy: pages/privacy.html\n", ":3:", "unknown key 'privcy' in links"},
+      {"ads: on\nlinks:\n  games: pages/games.html\n", ":3:", "'links.games' must be a list"},
+      {"ads: on\nlinks:\n  games: [pages/a.html, 'pages/b c.html']\n",
+       ":3:", "link 'games' must be an https address or pages/<file>: 'pages/b c.html'"},
       {"ads: on\nad_ids:\n  app: meadow\n", ":3:", "ad_ids needs 'banner'"},
       {"ads: on\nad_ids: {app: a, banner: b, interstitial: c, rewarded: '', video_game: e}\n",
        ":2:", "'ad_ids.rewarded' must be a non-empty text"},
@@ -54,10 +59,10 @@ TEST(Settings, TheShippedFileGivesEveryLinkAndItsPagesExist) {
   for (const auto* id :
        {&s.ads.app, &s.ads.banner, &s.ads.interstitial, &s.ads.rewarded, &s.ads.videoGame})
     EXPECT_FALSE(id->empty());
-  for (const char* name : {"privacy", "more_games", "other_games", "rate_unicorn", "rate_popcorn",
-                           "rate_food_court", "rate_sweets"}) {
-    const std::string& link = s.link(name);
-    ASSERT_EQ(link.rfind("pages/", 0), 0u) << name;
+  std::vector<std::string> all{s.links.rate, s.links.more, s.links.privacy};
+  all.insert(all.end(), s.links.games.begin(), s.links.games.end());
+  for (const std::string& link : all) {
+    ASSERT_EQ(link.rfind("pages/", 0), 0u) << link;
     EXPECT_TRUE(fs::is_regular_file(assets / link)) << link;
   }
 }
