@@ -4,6 +4,7 @@
 
 #include "platform/scene/world.hpp"
 #include "shell/ads/ads_manager.hpp"
+#include "shell/glint_button.hpp"
 
 namespace sm {
 namespace {
@@ -80,8 +81,7 @@ void SpriteItemLock::unlock() {
   videoIcon.destroy();
   videoIcon = {};
   myBoxCollider().enabled = true;
-  for (Script* s : object().scripts())
-    if (s->typeName() == "GlintButton") s->setEnabled(true);
+  object().script<GlintButton>().setEnabled(true);
 }
 
 void SpriteItemLock::playPopUp(Object animated, const std::string& state) const {

@@ -8,8 +8,8 @@
 
 #include "platform/scene/world.hpp"
 #include "shell/ads/ads_manager.hpp"
-#include "shell/ads/register_ads.hpp"
 #include "shell/ads/tamsel_ads.hpp"
+#include "shell/register.hpp"
 #include "tests/shell/ads/scripted_ads.hpp"
 
 namespace sm {
@@ -22,7 +22,7 @@ struct AdsWorld : ::testing::Test {
   std::unique_ptr<World> world;
 
   void SetUp() override {
-    registerAds(registry);
+    shell::registerScripts(registry);
     rewardedReload() = {};
     world = std::make_unique<World>(assets, registry);
     world->setAds(&ads, &ads);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "shell/ads/reward_locks.hpp"
+#include "shell/glint_button.hpp"
 #include "tests/shell/ads/ads_fixture.hpp"
 
 namespace sm {
@@ -39,6 +40,7 @@ struct Locks : AdsWorld {
       item = world->create(name);
       world->data(item).sprite = std::make_unique<SpriteRenderer>();
       item.addCollider().enabled = false;
+      item.addScript<GlintButton>().setEnabled(false);
       Object icon = world->create(name + "_icon", item);
       world->data(icon).sprite = std::make_unique<SpriteRenderer>();
       icon.sprite().sprite = &kVideoArt;
@@ -128,6 +130,7 @@ TEST_F(Locks, OnlyAFinishedPlacementUnlocks) {
     EXPECT_EQ(!locked(shoe), c.unlocked) << name;
     EXPECT_EQ(world->prefs().getInt(name), c.unlocked ? 1 : 0) << name;
     EXPECT_EQ(shoe.collider().enabled, c.unlocked) << name;
+    EXPECT_EQ(shoe.script<GlintButton>().enabled(), c.unlocked) << name;
   }
   EXPECT_EQ(ads.placementsShown, std::vector<std::string>(3, "rewardedVideo"));
 }
@@ -196,6 +199,7 @@ TEST_F(Locks, DisplayOnlyLocksShowTheLockUntilTheKeyIsStored) {
   EXPECT_FALSE(locked(wand));
   EXPECT_EQ(wand.sprite().color, kWhite);
   EXPECT_TRUE(wand.collider().enabled);
+  EXPECT_TRUE(wand.script<GlintButton>().enabled());
 
   star.collider().enabled = true;  // as a scene that lets the press through
   frames(1);
