@@ -175,6 +175,7 @@ class World {
   struct TweenRun;
   struct Waiting;
   void inputPhase();
+  void clickUiButton(Object o);
   void physicsPhase();
   void startPhase();
   void updatePhase();

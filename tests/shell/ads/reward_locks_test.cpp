@@ -23,6 +23,7 @@ struct Locks : AdsWorld {
       item = world->create(name);
       world->data(item).uiButton = std::make_unique<UiButton>();
       world->data(item).uiButton->interactable = false;
+      item.addCollider();
       Object icon = world->create(name + "_icon", item);
       world->data(icon).image = std::make_unique<UiImage>();
       icon.image().sprite = &kVideoArt;
@@ -55,9 +56,12 @@ struct Locks : AdsWorld {
     });
     return item;
   }
-  static void click(Object item) {
-    auto handlers = item.uiButton().onClick;
-    for (auto& f : handlers) f();
+  // A tap on the item's button, as the player gives it.
+  void click(Object item) {
+    world->input().fingerDown(0, world->worldToScreen(item.worldPosition()));
+    frames(1);
+    world->input().fingerUp(0);
+    frames(1);
   }
   void press(Object item) { item.script<Tamsel_Rewarded_Glint>().onMouseDown(); }
   bool locked(Object item) { return item.findScript<RewardLock>() != nullptr; }
@@ -94,6 +98,24 @@ TEST_F(Locks, AShownRewardedVideoUnlocksAtOnceAndTheUnlockOutlivesARestart) {
   EXPECT_TRUE(hat.uiButton().interactable);
   EXPECT_EQ(ads.rewardedShows, 1);
   std::filesystem::remove(file);
+}
+
+TEST_F(Locks, AButtonLockTakesNoTapWhileNoVideoIsThereThenPlaysThePlacement) {
+  ads.failWith = "no fill";
+  Object cape = buttonItem<Tamsel_Rewarded_Canvas>("cape");
+  frames(2);
+  EXPECT_FALSE(cape.uiButton().interactable);
+  EXPECT_EQ(cape.child("cape_icon").image().sprite, &kLockArt);
+  click(cape);
+  EXPECT_TRUE(ads.placementsShown.empty());
+
+  ads.placementReady = true;
+  frames(1);
+  EXPECT_EQ(cape.child("cape_icon").image().sprite, &kVideoArt);
+  click(cape);
+  EXPECT_EQ(ads.placementsShown, std::vector<std::string>{"rewardedVideo"});
+  EXPECT_FALSE(locked(cape));
+  EXPECT_EQ(ads.rewardedShows, 0);
 }
 
 TEST_F(Locks, OnlyAFinishedPlacementUnlocks) {
