@@ -199,6 +199,10 @@ TEST_F(Locks, OneFailureHeardByManyLocksLeadsToOneLoad) {
   EXPECT_EQ(logged("HandleRewardBasedVideoFailedToLoad event received with message: no fill"), 4);
   frames(1);
   EXPECT_EQ(ads.count("rewarded"), before + 1);
+  seconds(0.5);  // that load failed too: the next waits a second
+  EXPECT_EQ(ads.count("rewarded"), before + 1);
+  seconds(0.6);
+  EXPECT_EQ(ads.count("rewarded"), before + 2);
 }
 
 TEST_F(Locks, ADestroyedLockLetsGoOfTheSharedVideo) {
