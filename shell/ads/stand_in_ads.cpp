@@ -125,7 +125,9 @@ Object artObject(World& world, const std::string& name, const char* art, int ord
 
 StandInAds::StandInAds(World& world) : world_(world), self_(std::make_shared<StandInAds*>(this)) {
   rewarded_ = std::make_unique<StandInRewarded>(*this);
-  world_.beforeFrame = [this] { betweenFrames(); };
+  world_.beforeFrame = [this] {
+    world_.guarded(nullptr, "ad services", [this] { betweenFrames(); });
+  };
 }
 
 StandInAds::~StandInAds() {
