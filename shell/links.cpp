@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "platform/scene/world.hpp"
@@ -17,8 +18,10 @@ void readText(const YAML::Node& n, std::string& into) {
 
 Links read(World& world) {
   Links l;
+  const auto file = world.assets().dataDir() / "settings.yaml";
+  if (!std::filesystem::exists(file)) return l;
   try {
-    const YAML::Node root = YAML::LoadFile((world.assets().dataDir() / "settings.yaml").string());
+    const YAML::Node root = YAML::LoadFile(file.string());
     const YAML::Node n = root["links"];
     if (!n || !n.IsMap()) return l;
     readText(n["rate"], l.rate);

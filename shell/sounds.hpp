@@ -21,7 +21,7 @@ class ButtonSoundService : public Script {
     if (Instance == this) Instance = nullptr;
   }
   void PlayBtnSound() {
-    if (_BtnSoundList.empty()) return;
+    if (destroyed() || _BtnSoundList.empty()) return;
     const int i = world().random().range(0, static_cast<int>(_BtnSoundList.size()));
     object().audio().playOneShot(_BtnSoundList[static_cast<std::size_t>(i)]);
   }
