@@ -47,6 +47,11 @@ TEST_F(RoadsTest, FromTheFirstStartToTheLauncherAndRoundAgain) {
   expectOneTune();
   reach("Privacy");
   expectOneTune();
+  tap("policy_btn");
+  ASSERT_EQ(world().system().opened().size(), 1u);
+  EXPECT_TRUE(world().system().opened()[0].ends_with("/pages/privacy.html"));
+  EXPECT_EQ(world().sceneName(), "Privacy") << "the dialog waits";
+  game->frames(20);
   tap("ok_btn");
   reach("LoadingScene");
   expectOneTune();
