@@ -32,6 +32,7 @@ class RoadsTest : public ::testing::Test {
     Toucher t(*game);
     ASSERT_EQ(t.waitFor(name, 10), std::nullopt);
     t.tap(name);
+    game->frames(10);  // the button shrinks back, then acts
   }
   void expectOneTune(const char* tune = "menu") {
     EXPECT_EQ(world().mixer().music(), std::vector<std::string>{tune}) << world().sceneName();
