@@ -97,6 +97,21 @@ TEST_F(RoadsTest, AfterTheKeptSoundsWereTakenTheNextScenesBringThemBack) {
   expectOneTune();
 }
 
+TEST_F(RoadsTest, TheExitQuestionWhileThePlayButtonRollsInLosesNothing) {
+  world().prefs().setInt("policy", 1);
+  game->start();
+  reach("1_main_scene");
+  world().input().backKey(true);
+  game->frame();
+  world().input().backKey(false);
+  game->frames(150);
+  tap("stay_btn");
+  EXPECT_TRUE(world().find("play_btn").animator().enabled);
+  EXPECT_TRUE(world().faults().empty());
+  tap("play_btn");
+  reach("GameSelectionScene");
+}
+
 TEST_F(RoadsTest, AGameNotInTheBuildLeavesTheLoadingScreenFullAndSaysSo) {
   world().prefs().setInt("policy", 1);
   game->start();
