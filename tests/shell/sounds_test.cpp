@@ -67,11 +67,13 @@ TEST_F(SoundsTest, AnEmptyListPlaysNothingAndALaterServiceTakesOver) {
 
 TEST_F(SoundsTest, KeptObjectsLiveOnAndDoNotPileUpOverVisits) {
   sceneWithTune("menu", menu);
-  auto* service = BtnSoundManager::Instance;
+  const double began = world->mixer().voices().front().endsAt;
   for (int visit = 0; visit < 3; ++visit) sceneWithTune("menu", menu);
   EXPECT_EQ(count("soundss"), 1);
   EXPECT_EQ(count("bg_sound"), 1);
-  EXPECT_EQ(BtnSoundManager::Instance, service) << "the kept service goes on";
+  EXPECT_EQ(world->mixer().voices().front().endsAt, began) << "the tune plays on, unbroken";
+  ASSERT_NE(BtnSoundManager::Instance, nullptr);
+  EXPECT_EQ(BtnSoundManager::Instance->object(), world->find("soundss"));
   EXPECT_EQ(world->mixer().music(), std::vector<std::string>{"menu"});
 }
 
