@@ -72,6 +72,19 @@ TEST_F(RoadsTest, FromTheFirstStartToTheLauncherAndRoundAgain) {
   EXPECT_TRUE(world().faults().empty());
 }
 
+TEST_F(RoadsTest, OnlyAStoredOneLetsTheGatePass) {
+  for (const int stored : {2, -1, 1}) {
+    SCOPED_TRACE(stored);
+    world().prefs().setInt("policy", stored);
+    game->start();
+    game->frames(3);
+    EXPECT_EQ(world().sceneName() == "Privacy", stored != 1);
+    if (stored != 1) {
+      EXPECT_TRUE(world().find("dialog").animator().enabled);
+    }
+  }
+}
+
 TEST_F(RoadsTest, AfterTheKeptSoundsWereTakenTheNextScenesBringThemBack) {
   world().prefs().setInt("policy", 1);
   game->start();
