@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "games/sweets/menus_baking/shell_links.hpp"
 #include "games/sweets/menus_baking/steps.hpp"
+#include "shell/game_manager.hpp"
 
 namespace sm::sweets {
 
@@ -32,7 +32,7 @@ class SnapDrag : public Script {
     offset = object().worldPosition() - pointer();
     world().system().cursorVisible = true;
     raise(ActionDownEvent);
-    heldItemHome() = object().worldPosition();
+    GameManager::Instance().is_old_position = object().worldPosition();
   }
   void onMouseDrag() override {
     glm::vec3 p = pointer() + offset;
@@ -44,7 +44,7 @@ class SnapDrag : public Script {
     apply(&HintRule::release);
     world().system().cursorVisible = true;
     raise(ActionUpEvent);
-    object().setWorldPosition(heldItemHome());
+    object().setWorldPosition(GameManager::Instance().is_old_position);
   }
 
  private:

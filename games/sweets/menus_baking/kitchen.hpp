@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "games/sweets/menus_baking/drag.hpp"
-#include "games/sweets/menus_baking/shell_links.hpp"
+#include "shell/links.hpp"
 
 namespace sm::sweets {
 
@@ -45,11 +45,11 @@ class BakingKitchen : public Script {
   StepChain next1() { return play(&KitchenRoutines::next); }
   void rateus1() {
     find("hit3").particles().play();
-    openStorePage(world());
+    world().system().openLink(links(world()).rate);
   }
   void moregames1() {
     find("hit2").particles().play();
-    openPublisherPage(world());
+    world().system().openLink(links(world()).more);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "games/sweets/menus_baking/menus.hpp"
 
-#include "games/sweets/menus_baking/shell_links.hpp"
+#include "shell/links.hpp"
+#include "shell/loading_scene.hpp"
 
 namespace sm::sweets {
 namespace {
@@ -60,13 +61,13 @@ StepChain selection_Game4::zoomOnto(const Food& food) {
   bg.moveTo({.x = food.x, .y = food.y, .time = 2.5f, .local = true});
   bg.scaleTo({.x = food.scale, .y = food.scale, .time = 2.5f, .local = true});
   co_await seconds(3);
-  openThroughLoading(world(), food.sceneNumber);
+  loadThrough(world(), food.sceneNumber);
 }
 
 StepChain selection_Game4::Home() {
   find("HomeHit").particles().play();
   co_await seconds(0.2);
-  openThroughLoading(world(), 100);
+  loadThrough(world(), 100);
 }
 
 void mainscene::describe(Describe<mainscene>& d) {
@@ -88,16 +89,16 @@ void mainscene::play1() {
 
 void mainscene::rateus1() {
   find("hit3").particles().play();
-  openStorePage(world());
+  world().system().openLink(links(world()).rate);
 }
 
 void mainscene::moregames1() {
   find("hit2").particles().play();
-  openPublisherPage(world());
+  world().system().openLink(links(world()).more);
 }
 
 void mainscene::privacybtnfun() {
-  openPrivacyPage(world());
+  world().system().openLink(links(world()).privacy);
 }
 
 void cookies_selection::describe(Describe<cookies_selection>& d) {

@@ -1,6 +1,7 @@
 #include "games/sweets/menus_baking/steps.hpp"
 
-#include "games/sweets/menus_baking/shell_links.hpp"
+#include "shell/glint_button.hpp"
+#include "shell/loading_scene.hpp"
 
 namespace sm::sweets {
 
@@ -13,9 +14,7 @@ StepChain perform(Script& self, const Steps& steps, Object dropped) {
 }
 
 void setButton(Object o, bool on) {
-  for (Script* s : o.scripts()) {
-    if (s->typeName() == "GlintButton") s->setEnabled(on);
-  }
+  o.script<GlintButton>().setEnabled(on);
 }
 
 Act show(std::string name) {
@@ -89,7 +88,7 @@ Act droppedColliderOff() {
 }
 
 Act leaveFor(int sceneNumber) {
-  return [sceneNumber](Stage& s) { openThroughLoading(s.self.world(), sceneNumber); };
+  return [sceneNumber](Stage& s) { loadThrough(s.self.world(), sceneNumber); };
 }
 Act wideCamera() {
   return [](Stage& s) { s.self.world().mainCamera().camera().aspect = 1.5f; };

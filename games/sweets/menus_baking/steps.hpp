@@ -58,7 +58,7 @@ Act droppedColliderOff();
 Act leaveFor(int sceneNumber);
 Act wideCamera();
 
-// Enabling a sprite button of the shell by its object name.
+// Lets a sprite button take presses, or not.
 void setButton(Object o, bool on);
 
 }  // namespace sm::sweets

@@ -103,7 +103,7 @@ CakeKitchen::CakeKitchen() {
   for (const ButtonSpec& b : kButtons) {
     Object o = button(b.name, b.message);
     o.collider().enabled = false;
-    o.script<Button>().setEnabled(b.live);
+    o.script<GlintButton>().setEnabled(b.live);
   }
   (*this)["bowl7_mixlayer_aim1"].sprite().color.a = 0;
   for (const char* hidden : {"bb", "milk_anim", "milk_anim2", "cupi", "cake_star", "cake_cone",

@@ -1,5 +1,5 @@
 #include "tests/games/sweets/cake.hpp"
-#include "games/sweets/menus_baking/shell_links.hpp"
+#include "shell/loading_scene.hpp"
 
 namespace sm::sweets::test {
 namespace {
@@ -95,7 +95,7 @@ TEST(Cake, PlaysFromTheEggBowlToTheFoodMenu) {
   k.tap("nextbutton");
   k.wait(0.35);
   EXPECT_EQ(k.world().sceneName(), "LoadingScene");
-  EXPECT_EQ(nextSceneNumber(), 7);
+  EXPECT_EQ(LoadingScene::SceneNumber, 7);
 }
 
 TEST(Cake, ItemsTakenOnceStayWhereTheStepPutsThem) {

@@ -32,7 +32,7 @@ std::filesystem::path writeEmptyScenes() {
 
 Kitchen::Kitchen() : dir_(writeEmptyScenes()), assets_("/nonexistent") {
   registerScripts(registry_);
-  registry_.add<Button>("GlintButton");
+  registry_.add<GlintButton>("GlintButton");
   book_ = std::make_unique<SceneBook>(dir_, assets_, registry_);
   world_ = std::make_unique<World>(assets_, registry_);
   world_->setSceneBook(book_.get());
@@ -69,14 +69,14 @@ Object Kitchen::put(const std::string& name) {
 
 Object Kitchen::button(const std::string& name, const std::string& message, int item) {
   Object o = put(name);
-  auto& b = o.addScript<Button>();
-  b.message = message;
-  b.item = item;
+  auto& b = o.addScript<GlintButton>();
+  b.ActionUp = message;
+  b.itemNumber = item;
   return o;
 }
 
 bool Kitchen::live(const std::string& name) const {
-  return (*this)[name].script<Button>().enabled();
+  return (*this)[name].script<GlintButton>().enabled();
 }
 
 void Kitchen::wait(double seconds) {
@@ -85,12 +85,12 @@ void Kitchen::wait(double seconds) {
 }
 
 void Kitchen::tap(const std::string& name, Object to) {
-  const Button& b = (*this)[name].script<Button>();
+  const GlintButton& b = (*this)[name].script<GlintButton>();
   if (!b.enabled()) return;
-  if (b.item) {
-    to.send(b.message, b.item);
+  if (b.itemNumber) {
+    to.send(b.ActionUp, b.itemNumber);
   } else {
-    to.send(b.message);
+    to.send(b.ActionUp);
   }
   world_->step();
 }

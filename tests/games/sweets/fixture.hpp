@@ -8,14 +8,9 @@
 
 #include "platform/scene/scene_book.hpp"
 #include "platform/scene/world.hpp"
+#include "shell/glint_button.hpp"
 
 namespace sm::sweets::test {
-
-// Stands in for the shell's sprite button: an enabled flag and the message it sends.
-struct Button : Script {
-  std::string message;
-  int item = 0;
-};
 
 // A small world with every object a sweets scene names, each with every component, far apart,
 // under a camera that sees them all. Empty scenes of the build stand behind loads by name.

@@ -1,5 +1,5 @@
 #include "games/sweets/menus_baking/menus.hpp"
-#include "games/sweets/menus_baking/shell_links.hpp"
+#include "shell/loading_scene.hpp"
 #include "tests/games/sweets/fixture.hpp"
 
 namespace sm::sweets::test {
@@ -19,7 +19,7 @@ struct StageMenu : Kitchen {
     button("practice_btn", "practice_btn_fun");
     button("challenge_btn", "challenge_btn_fun");
     for (const char* locked : {"stage222", "stage333"})
-      button(locked, "practice_stage_fun").script<Button>().setEnabled(false);
+      button(locked, "practice_stage_fun").script<GlintButton>().setEnabled(false);
     menu = &control<selection_scene_Game4>("menu");
     menu->practice_b = (*this)["practice_btn"];
     menu->challenge_b = (*this)["challenge_btn"];
@@ -99,7 +99,7 @@ struct Chooser : Kitchen {
     put("tap1", {0.15f, 10, 0});
     put("tap2", {8, 10, 0});
     button("next1", "next11");
-    button("next2", "next22").script<Button>().setEnabled(false);
+    button("next2", "next22").script<GlintButton>().setEnabled(false);
     (*this)["next2"].sprite().enabled = false;
     control<cookies_selection>("chooser");
     world().step();
@@ -178,7 +178,7 @@ TEST(FoodMenu, AFoodZoomsOntoItselfThenOpensThroughTheLoadingScreen) {
     EXPECT_EQ(k.world().sceneName(), "");
     k.wait(0.45);
     EXPECT_EQ(k.world().sceneName(), "LoadingScene");
-    EXPECT_EQ(nextSceneNumber(), c.number);
+    EXPECT_EQ(LoadingScene::SceneNumber, c.number);
   }
 }
 
@@ -189,9 +189,9 @@ TEST(FoodMenu, HomeWinsOverAFoodStillZooming) {
   k["menu"].send("Home");
   k.wait(0.25);
   EXPECT_EQ(k.world().sceneName(), "LoadingScene");
-  EXPECT_EQ(nextSceneNumber(), 100);
+  EXPECT_EQ(LoadingScene::SceneNumber, 100);
   k.wait(1);
-  EXPECT_EQ(nextSceneNumber(), 100);
+  EXPECT_EQ(LoadingScene::SceneNumber, 100);
 }
 
 }  // namespace
