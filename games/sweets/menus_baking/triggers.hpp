@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,26 @@ class PairTrigger : public Script {
     }
   }
 };
+
+// The batter's drops, as every recipe makes them; `then` is what the recipe does next, ending
+// with the next hint hand.
+struct Pour {
+  std::string item;
+  float tilt;  // about z, in degrees
+  glm::vec2 at;
+};
+Pair crackEgg(Steps then);
+// The carton tips and pours while `fill` grows; it turns to `tiltBack` and leaves.
+Pair pourCarton(const Pour& carton, Act fill, float tiltBack, Steps then);
+Pair cutPacket(const std::string& piece, const std::string& knife, const std::string& pack);
+// The packet tips, `dust` falls and `heap` grows; it turns back and leaves.
+Pair pourPacket(const Pour& packet, const std::string& dust, Act heap, Steps then);
+// The spoon turns over the bowl at `at` and the sugar drops in; the sugar pot leaves.
+Pair tipSpoon(glm::vec2 at, Steps then);
+// The blender's jar tips and its contents change as `blend` says; the jar flies up.
+Pair emptyJar(glm::vec2 at, std::vector<Act> blend, Steps then);
+// The mixing bowl tips into the cake tin while `pourOut` moves its layers; the bowl leaves.
+Pair emptyBowl(std::vector<Act> pourOut, Steps then);
 
 // The end of every sweets making scene: the sweet shines, then more, rate and next come in.
 // Its first step joins the last step of the drop that ends the scene.
