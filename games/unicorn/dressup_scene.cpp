@@ -290,7 +290,7 @@ void dressup_scene::choose(int category, int item) {
 
   if (c.praiseWhen == Praise::first) praise();
   Config::action_particle("star_part", 1);
-  BtnSoundManager::Instance->PlayBtnSound();
+  click();
   if (c.praiseWhen == Praise::afterClick) praise();
   if (c.restart != Restart::none) restartUnicorn(c.restart == Restart::fromStill);
   (this->*c.mask).setActive(true);

@@ -16,7 +16,7 @@ StepChain selection_scene::settle() {
 }
 
 void selection_scene::selected_unicorn() {
-  BtnSoundManager::Instance->PlayBtnSound();
+  click();
   LoadingScene::SceneNumber = 2;
   world().loadScene("LoadingScene");
 }

@@ -9,4 +9,10 @@
 
 namespace sm::unicorn {
 using namespace sm::shell;
+
+// The button-sound service's click; silent while no service has started.
+inline void click() {
+  if (BtnSoundManager::Instance) BtnSoundManager::Instance->PlayBtnSound();
+}
+
 }  // namespace sm::unicorn
