@@ -1,10 +1,12 @@
 #include "app/game.hpp"
+#include "games/unicorn/register.hpp"
 #include "shell/register.hpp"
 
 namespace sm {
 
 void registerScriptTypes(ScriptRegistry& registry) {
   shell::registerScripts(registry);
+  unicorn::registerScripts(registry);
 }
 
 }  // namespace sm

@@ -41,7 +41,7 @@ void celebration_scene::unicornPlays(const std::string& state, bool fromStill) {
 }
 
 StepChain celebration_scene::celebrate() {
-  TamselAds::ShowBanner(BannerPosition::TopLeft);
+  TamselAds::ShowBanner(TamselAds::TopLeft);
   find("wings_front").sprite().enabled = false;
   find("wings_back").sprite().enabled = false;
   find("wings_front (1)").sprite().enabled = true;

@@ -239,7 +239,7 @@ void dressup_scene::describe(Describe<dressup_scene>& d) {
 }
 
 void dressup_scene::start() {
-  TamselAds::ShowBanner(BannerPosition::TopLeft);
+  TamselAds::ShowBanner(TamselAds::TopLeft);
   GameManager::Instance().unicorn_idt = 1;
 }
 

@@ -8,7 +8,9 @@ class same_sprite : public Script {
  public:
   Object source;
   static void describe(Describe<same_sprite>& d) { d.field("source", &same_sprite::source); }
-  void update() override { object().sprite().sprite = source.sprite().sprite; }
+  void update() override {
+    if (source) object().sprite().sprite = source.sprite().sprite;
+  }
 };
 
 }  // namespace sm::unicorn

@@ -1,6 +1,6 @@
 #pragma once
 // The shell's services that the unicorn game calls.
-#include "shell/ads.hpp"
+#include "shell/ads/tamsel_ads.hpp"
 #include "shell/config.hpp"
 #include "shell/game_manager.hpp"
 #include "shell/glint_button.hpp"
@@ -8,7 +8,7 @@
 #include "shell/sounds.hpp"
 
 namespace sm::unicorn {
-using namespace sm::shell;
+using quorin_namespace::Config;
 
 // The button-sound service's click; silent while no service has started.
 inline void click() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.hpp"
+#include "app/touch.hpp"
 #include "app/walkthrough.hpp"
 
 namespace sm::unicorn {
@@ -13,6 +14,18 @@ std::vector<std::string> dressAll(int item) {
     lines.push_back(std::string("tap ") + c + "_btn");
     lines.push_back("wait 3");
     lines.push_back(std::string("tap ") + c + "_item_" + std::to_string(item));
+  }
+  return lines;
+}
+
+std::vector<std::string> openUpTo(const std::string& last) {
+  std::vector<std::string> lines = {"open 2_selection_scene", "tap uniContent",
+                                    "scene 3_dressup_scene"};
+  for (const char* c : {"tail", "shoes", "ear", "eye", "hair", "facemask", "horn"}) {
+    lines.push_back(std::string("tap ") + c + "_btn");
+    lines.push_back("wait 3");
+    if (last == c) break;
+    lines.push_back(std::string("tap ") + c + "_item_1");
   }
   return lines;
 }
@@ -54,6 +67,45 @@ TEST(UnicornVisits, EachVisitHasOneUnicornAndOneTune) {
   play({"open 2_selection_scene", "tap uniContent", "scene 3_dressup_scene"});
   check();
   EXPECT_TRUE(game.world().faults().empty());
+}
+
+// With ads on, a video opens an item for good: the horn's cover is a button, the ear's lock
+// sits on the item and answers a touch on it.
+TEST(UnicornLocks, AVideoOpensTheLockedItems) {
+  GameOptions options;
+  options.dataDir = SPRINKLE_TEST_DATA;
+  options.adsOn = true;
+  Game game(options);
+  World& w = game.world();
+  Walkthrough walk(game);
+  Toucher touch(game);
+  auto play = [&](std::vector<std::string> lines) {
+    const WalkResult r = walk.runLines(lines);
+    ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.error;
+  };
+
+  play(openUpTo("ear"));
+  EXPECT_TRUE(touch.blocked("ear_item_6").has_value());
+  play({"wait 1"});
+  const SpriteRef before = w.find("ear_front").sprite().sprite;
+  touch.tap("ear_item_6");
+  play({"wait 8", "tap ear_item_6", "wait 0.2"});
+  EXPECT_EQ(w.prefs().getInt("ear_item_6"), 1);
+  EXPECT_NE(w.find("ear_front").sprite().sprite, before);
+
+  // A fresh visit asks for a fresh video.
+  play({"back", "scene GameSelectionScene"});
+  play(openUpTo("horn"));
+  EXPECT_TRUE(touch.blocked("horn_item_6").has_value());
+  play({"wait 1", "tap horn_item_6_lock", "wait 8", "tap horn_item_6", "wait 0.2"});
+  EXPECT_EQ(w.prefs().getInt("horn_item_6_lock"), 1);
+  EXPECT_EQ(w.find("horn").sprite().sprite, game.assets().sprite("unicorn/horn_6"));
+
+  // The next visit finds both open at once.
+  play({"back", "scene GameSelectionScene"});
+  play(openUpTo("ear"));
+  EXPECT_FALSE(touch.blocked("ear_item_6").has_value());
+  for (const Fault& f : w.faults()) ADD_FAILURE() << f.text();
 }
 
 }  // namespace
