@@ -58,9 +58,14 @@ TEST(UnicornVisits, EachVisitHasOneUnicornAndOneTune) {
   play({"open 2_selection_scene", "tap uniContent", "scene 3_dressup_scene"});
   check();
   auto lines = dressAll(2);
-  lines.insert(lines.end(), {"tap next_btn", "scene 4_celebration_scene"});
+  lines.insert(lines.end(), {"tap next_btn", "scene 4_celebration_scene", "wait 1"});
   play(lines);
   check();
+  // The flapping pair at the party is the pair chosen.
+  const SpriteRef wings = game.assets().sprite("unicorn/wing_2");
+  EXPECT_EQ(game.world().find("wings_front (1)").sprite().sprite, wings);
+  EXPECT_EQ(game.world().find("wings_back (1)").sprite().sprite, wings);
+  EXPECT_TRUE(game.world().find("wings_front (1)").sprite().enabled);
   play({"tap home_btn", "scene GameSelectionScene"});
   EXPECT_EQ(alive(game.world(), "unicorn"), 0u);
 
