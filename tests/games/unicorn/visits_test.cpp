@@ -7,28 +7,44 @@
 namespace sm::unicorn {
 namespace {
 
-std::vector<std::string> dressAll(int item) {
+const char* const kCategories[] = {"tail",     "shoes", "ear",       "eye",  "hair",
+                                   "facemask", "horn",  "jewellery", "seat", "wing"};
+
+// Opens each category in turn and takes its item `item`; stops with `last` open, if given.
+std::vector<std::string> dress(int item, const std::string& last = "") {
   std::vector<std::string> lines;
-  for (const char* c :
-       {"tail", "shoes", "ear", "eye", "hair", "facemask", "horn", "jewellery", "seat", "wing"}) {
+  for (const char* c : kCategories) {
     lines.push_back(std::string("tap ") + c + "_btn");
     lines.push_back("wait 3");
+    if (last == c) break;
     lines.push_back(std::string("tap ") + c + "_item_" + std::to_string(item));
   }
   return lines;
 }
 
-std::vector<std::string> openUpTo(const std::string& last) {
+std::vector<std::string> visit(const std::string& last) {
   std::vector<std::string> lines = {"open 2_selection_scene", "tap uniContent",
                                     "scene 3_dressup_scene"};
-  for (const char* c : {"tail", "shoes", "ear", "eye", "hair", "facemask", "horn"}) {
-    lines.push_back(std::string("tap ") + c + "_btn");
-    lines.push_back("wait 3");
-    if (last == c) break;
-    lines.push_back(std::string("tap ") + c + "_item_1");
-  }
+  for (const std::string& l : dress(1, last)) lines.push_back(l);
   return lines;
 }
+
+// One process of the game, played by touch.
+struct Session {
+  static GameOptions options(bool adsOn) {
+    GameOptions o;
+    o.dataDir = SPRINKLE_TEST_DATA;
+    o.adsOn = adsOn;
+    return o;
+  }
+  explicit Session(bool adsOn) : game(options(adsOn)), walk(game) {}
+  void play(const std::vector<std::string>& lines) {
+    const WalkResult r = walk.runLines(lines);
+    ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.error;
+  }
+  Game game;
+  Walkthrough walk;
+};
 
 std::size_t alive(World& w, const std::string& name) {
   std::size_t n = 0;
@@ -38,14 +54,9 @@ std::size_t alive(World& w, const std::string& name) {
 
 // Coming back, after the back key or the home button, finds one unicorn and one tune.
 TEST(UnicornVisits, EachVisitHasOneUnicornAndOneTune) {
-  GameOptions options;
-  options.dataDir = SPRINKLE_TEST_DATA;
-  Game game(options);
-  Walkthrough walk(game);
-  auto play = [&](std::vector<std::string> lines) {
-    const WalkResult r = walk.runLines(lines);
-    ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.error;
-  };
+  Session s(false);
+  Game& game = s.game;
+  auto play = [&](const std::vector<std::string>& lines) { s.play(lines); };
   auto check = [&] {
     EXPECT_EQ(alive(game.world(), "unicorn"), 1u);
     EXPECT_EQ(game.world().mixer().music().size(), 1u);
@@ -57,7 +68,7 @@ TEST(UnicornVisits, EachVisitHasOneUnicornAndOneTune) {
 
   play({"open 2_selection_scene", "tap uniContent", "scene 3_dressup_scene"});
   check();
-  auto lines = dressAll(2);
+  auto lines = dress(2);
   lines.insert(lines.end(), {"tap next_btn", "scene 4_celebration_scene", "wait 1"});
   play(lines);
   check();
@@ -77,19 +88,13 @@ TEST(UnicornVisits, EachVisitHasOneUnicornAndOneTune) {
 // With ads on, a video opens an item for good: the horn's cover is a button, the ear's lock
 // sits on the item and answers a touch on it.
 TEST(UnicornLocks, AVideoOpensTheLockedItems) {
-  GameOptions options;
-  options.dataDir = SPRINKLE_TEST_DATA;
-  options.adsOn = true;
-  Game game(options);
+  Session s(true);
+  Game& game = s.game;
   World& w = game.world();
-  Walkthrough walk(game);
   Toucher touch(game);
-  auto play = [&](std::vector<std::string> lines) {
-    const WalkResult r = walk.runLines(lines);
-    ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.error;
-  };
+  auto play = [&](const std::vector<std::string>& lines) { s.play(lines); };
 
-  play(openUpTo("ear"));
+  play(visit("ear"));
   EXPECT_TRUE(touch.blocked("ear_item_6").has_value());
   play({"wait 1"});
   const SpriteRef before = w.find("ear_front").sprite().sprite;
@@ -100,7 +105,7 @@ TEST(UnicornLocks, AVideoOpensTheLockedItems) {
 
   // A fresh visit asks for a fresh video.
   play({"back", "scene GameSelectionScene"});
-  play(openUpTo("horn"));
+  play(visit("horn"));
   EXPECT_TRUE(touch.blocked("horn_item_6").has_value());
   play({"wait 1", "tap horn_item_6_lock", "wait 8", "tap horn_item_6", "wait 0.2"});
   EXPECT_EQ(w.prefs().getInt("horn_item_6_lock"), 1);
@@ -108,7 +113,7 @@ TEST(UnicornLocks, AVideoOpensTheLockedItems) {
 
   // The next visit finds both open at once.
   play({"back", "scene GameSelectionScene"});
-  play(openUpTo("ear"));
+  play(visit("ear"));
   EXPECT_FALSE(touch.blocked("ear_item_6").has_value());
   for (const Fault& f : w.faults()) ADD_FAILURE() << f.text();
 }
