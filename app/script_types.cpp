@@ -1,4 +1,5 @@
 #include "app/game.hpp"
+#include "games/sweets/menus_baking/register.hpp"
 #include "games/unicorn/register.hpp"
 #include "shell/register.hpp"
 
@@ -6,6 +7,7 @@ namespace sm {
 
 void registerScriptTypes(ScriptRegistry& registry) {
   shell::registerScripts(registry);
+  sweets::registerScripts(registry);
   unicorn::registerScripts(registry);
 }
 
