@@ -214,7 +214,6 @@ void dressup_scene::describe(Describe<dressup_scene>& d) {
       .field("jewl_msk", &D::jewl_msk)
       .field("seat_msk", &D::seat_msk)
       .field("wing_msk", &D::wing_msk)
-      .field("hair_obj", &D::hair_obj)
       .message("tail_grid_come", &D::tail_grid_come)
       .message("shoes_grid_come", &D::shoes_grid_come)
       .message("ear_grid_come", &D::ear_grid_come)
