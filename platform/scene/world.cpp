@@ -479,10 +479,11 @@ void World::tweenPhase(float dt) {
       const float k = std::clamp(r->elapsed / r->shakeRequest.time, 0.f, 1.f);
       if (k >= 1) {
         d.angles = r->from;
-        finished.push_back(r);
+        if (r->shakeRequest.loop == Loop::none) finished.push_back(r);
+        r->elapsed = 0;
         continue;
       }
-      glm::vec3 a = r->shakeRequest.amount * (1 - k);
+      glm::vec3 a = glm::abs(r->shakeRequest.amount) * (1 - k);
       d.angles = r->from + glm::vec3(random_.range(-a.x, a.x), random_.range(-a.y, a.y),
                                      random_.range(-a.z, a.z));
       continue;
