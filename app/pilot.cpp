@@ -172,6 +172,11 @@ std::string Pilot::command(const std::string& line) {
       touch_.drag(w[1], w[2]);
     } else if (verb == "walk" && w.size() == 2) {
       Walkthrough walk(game_);
+      // Its `shot LABEL` lines become LABEL.png.
+      if (shot_)
+        walk.onShot = [&](const std::string& label) {
+          shot_(buildDrawList(world), game_.assets(), label + ".png");
+        };
       auto r = walk.run(w[1]);
       if (!r.ok) return error("line " + std::to_string(r.line) + ": " + r.error);
     } else {
