@@ -85,6 +85,13 @@ StepChain BowlCollider_for_Machine::pourBowl(Object bowl) {
   colliderOn("oil-jug");
 }
 
+// Where the bowl stands, so that it can come back there for the next colour.
+void BowlCollider_for_Machine_Color::awake() {
+  Object bowl = find("Bowls");
+  bowlHome_ = bowl.position();
+  bowlSize_ = bowl.scale();
+}
+
 StepChain BowlCollider_for_Machine_Color::pourBowl(Object bowl) {
   ++count;
   sound("corn_s");
@@ -113,7 +120,8 @@ StepChain BowlCollider_for_Machine_Color::pourBowl(Object bowl) {
   }
 }
 
-// Back to the resting view, with the next bowl and the bottles for the next colour.
+// Back to the resting view, with the bottles for the next colour and the bowl, refilled, in its
+// place.
 StepChain BowlCollider_for_Machine_Color::nextColourRound(Object done, Object next) {
   done.setActive(false);
   next.setActive(true);
@@ -122,6 +130,9 @@ StepChain BowlCollider_for_Machine_Color::nextColourRound(Object done, Object ne
   co_await seconds(1.1);
   move("Color_Grid", -1.5f, 0, 0.7f);
   silence("corn_s");
+  Object bowl = find("Bowls");
+  bowl.moveTo({.x = bowlHome_.x, .y = bowlHome_.y, .time = 0.7f, .local = true});
+  bowl.scaleTo({.x = bowlSize_.x, .y = bowlSize_.y, .time = 0.7f, .local = true});
 }
 
 StepChain Machine_PopCornParticle::fill() {

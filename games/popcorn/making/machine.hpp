@@ -41,11 +41,13 @@ class BowlCollider_for_Machine_Color : public MachineBowlTrigger {
         .field("Bowl_2", &BowlCollider_for_Machine_Color::Bowl_2)
         .field("Bowl_3", &BowlCollider_for_Machine_Color::Bowl_3);
   }
+  void awake() override;
   std::vector<Object> clr;
   Object Bowl_1, Bowl_2, Bowl_3;
   int count = 0;
 
  private:
+  glm::vec3 bowlHome_{0}, bowlSize_{1};
   StepChain pourBowl(Object bowl) override;
   StepChain nextColourRound(Object done, Object next);
 };

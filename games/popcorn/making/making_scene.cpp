@@ -160,7 +160,8 @@ StepChain MakingScene::Corn2_Active() {
   co_await seconds(0.5);
   for (int n = 1; n <= 4; ++n) show(button(n));
   buttonOn(button(1));
-  show("hand_1");
+  // A pack poured early needs no hint.
+  if (find("corn_p" + std::to_string(corn4 + 1)).collider().enabled) show("hand_1");
 }
 
 StepChain MakingScene::Corn3_Active() {
