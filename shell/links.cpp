@@ -1,45 +1,17 @@
 #include "shell/links.hpp"
 
-#include <yaml-cpp/yaml.h>
-
-#include <optional>
-
-#include "platform/scene/world.hpp"
+#include "shell/settings.hpp"
 
 namespace sm {
-namespace {
 
-std::optional<Links> known;
-
-void readText(const YAML::Node& n, std::string& into) {
-  if (n && n.IsScalar()) into = n.as<std::string>();
-}
-
-Links read(World& world) {
-  Links l;
-  try {
-    const YAML::Node root = YAML::LoadFile((world.assets().dataDir() / "settings.yaml").string());
-    const YAML::Node n = root["links"];
-    if (!n || !n.IsMap()) return l;
-    readText(n["rate"], l.rate);
-    readText(n["more"], l.more);
-    readText(n["privacy"], l.privacy);
-    if (n["games"] && n["games"].IsSequence()) l.games = n["games"].as<std::vector<std::string>>();
-  } catch (const YAML::Exception& e) {
-    world.log().warn(std::string("settings: ") + e.what());
-  }
-  return l;
-}
-
-}  // namespace
-
-const Links& links(World& world) {
-  if (!known) known = read(world);
-  return *known;
+const Links& links(World&) {
+  return settings().links;
 }
 
 void forgetLinks() {
-  known.reset();
+  Settings s = settings();
+  s.links = {};
+  useSettings(std::move(s));
 }
 
 }  // namespace sm

@@ -14,9 +14,9 @@ struct Links {
   std::vector<std::string> games{"pages/games.html"};
 };
 
-// Read once from the game's data folder; what the file lacks keeps its default.
+// As the settings file gives them; what it leaves out keeps its default.
 const Links& links(World& world);
-// Forgets what was read, for tests.
+// Back to the defaults, for tests.
 void forgetLinks();
 
 }  // namespace sm

@@ -1,5 +1,6 @@
 #include "shell/register.hpp"
 
+#include "shell/ads/register_ads.hpp"
 #include "shell/back_button.hpp"
 #include "shell/drag.hpp"
 #include "shell/flow/menus.hpp"
@@ -32,6 +33,7 @@ void registerScripts(ScriptRegistry& registry) {
   registry.add<BackButton>("BackButton");
   registry.add<PopUpScript>("PopUpScript");
   registry.add<ExitPopUp>("ExitPopUp");
+  registerAds(registry);
 }
 
 }  // namespace sm::shell
