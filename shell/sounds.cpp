@@ -16,7 +16,7 @@ Object BgSoundScript::keptNamesake() const {
 bool BgSoundScript::sameTune(Object other) const {
   const ClipRef mine = object().hasAudio() ? object().audio().clip : nullptr;
   const ClipRef theirs = other.hasAudio() ? other.audio().clip : nullptr;
-  return mine == theirs;
+  return mine && mine == theirs;
 }
 
 void BgSoundScript::awake() {

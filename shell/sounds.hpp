@@ -21,7 +21,7 @@ class ButtonSoundService : public Script {
     if (Instance == this) Instance = nullptr;
   }
   void PlayBtnSound() {
-    if (_BtnSoundList.empty()) return;
+    if (destroyed() || _BtnSoundList.empty()) return;
     const int i = world().random().range(0, static_cast<int>(_BtnSoundList.size()));
     object().audio().playOneShot(_BtnSoundList[static_cast<std::size_t>(i)]);
   }
@@ -31,8 +31,8 @@ class BtnSoundManager : public ButtonSoundService<BtnSoundManager> {};
 class BtnSoundManager_Game4 : public ButtonSoundService<BtnSoundManager_Game4> {};
 
 // Keeps its object across scene loads. A later copy of a kept object does not pile up: it
-// yields when it plays the same tune, and replaces the kept one when it brings another.
-// A `fallback` copy (the loading screen's) plays only where no kept copy is left.
+// yields when it would play the tune already playing, and otherwise takes the kept one's place.
+// A `fallback` copy (the loading screen's) stays only where no kept copy is left.
 class BgSoundScript : public Script {
  public:
   bool fallback = false;

@@ -644,6 +644,7 @@ void World::step() {
 
 void World::inputPhase() {
   input_.beginFrame();
+  if (!adShowing_.empty()) input_.swallowBack();
   if (input_.mouseMoved()) system_.cursorVisible = true;
   if (input_.mouseWentDown()) {
     auto hit = pick(input_.mousePos());

@@ -10,12 +10,13 @@ namespace sm {
 
 using quorin_namespace::Config;
 
+// Held from the start, so that an exit question hiding the button meanwhile does not lose it.
 StepChain main_scene::bringPlayIn() {
   TamselAds::ShowBanner(TamselAds::TopRight);
-  find("play_btn")
-      .moveTo({.x = 0.05f, .y = -1.8f, .time = 1.8f, .ease = Ease::linear, .local = true});
+  Object play = find("play_btn");
+  play.moveTo({.x = 0.05f, .y = -1.8f, .time = 1.8f, .ease = Ease::linear, .local = true});
   co_await seconds(2.05);
-  find("play_btn").animator().enabled = true;
+  play.animator().enabled = true;
 }
 
 StepChain main_scene::go_play() {

@@ -37,7 +37,6 @@ class MergeGameController : public Script {
   void update() override;
   void LoadLevel();
   void GenericePopupController();
-  bool popupShown() const { return isActive; }
 
  private:
   bool isActive = false;

@@ -1,10 +1,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/scene/scene_book.hpp"
 #include "platform/scene/world.hpp"
 #include "shell/game_manager.hpp"
 #include "shell/links.hpp"
@@ -70,11 +75,35 @@ class ShellTest : public ::testing::Test {
     return out;
   }
   ClipRef clip(const std::string& name) {
-    clips.push_back(std::make_unique<ClipInfo>(ClipInfo{name, false, 5}));
+    const bool music = name.rfind("music/", 0) == 0;
+    clips.push_back(std::make_unique<ClipInfo>(ClipInfo{name, music, music ? 40.f : 0.5f}));
     return clips.back().get();
   }
 
+  // A build of empty scenes with these names, so that loads can happen.
+  void emptyScenes(const std::vector<std::string>& names) {
+    namespace fs = std::filesystem;
+    scenesDir = fs::temp_directory_path() /
+                ("shell-test-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(scenesDir);
+    std::ofstream build(scenesDir / "build.yaml");
+    build << "scenes:\n";
+    for (const auto& n : names) {
+      build << "  - {name: " << n << ", file: " << n << ".yaml}\n";
+      std::ofstream(scenesDir / (n + ".yaml")) << "objects: []\n";
+    }
+    build.close();
+    book = std::make_unique<SceneBook>(scenesDir, assets, registry);
+    world->setSceneBook(book.get());
+  }
+  ~ShellTest() override {
+    if (!scenesDir.empty()) std::filesystem::remove_all(scenesDir);
+  }
+
   AssetLibrary assets{"/nonexistent"};
+  std::filesystem::path scenesDir;
+  std::unique_ptr<SceneBook> book;
   ScriptRegistry registry;
   std::unique_ptr<World> world;
   std::vector<std::unique_ptr<ClipInfo>> clips;
