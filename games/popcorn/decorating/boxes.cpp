@@ -25,9 +25,9 @@ StepChain Scene_Box::Start_Action() {
 
 StepChain Scene_Box::Box_Active_Table(int a) {
   co_await seconds(0.1);
-  if (a < 1 || a > 10) co_return;
-  for (int i = 0; i < 10; ++i) Box_Active.at(static_cast<std::size_t>(i)).setActive(false);
-  Box_Active.at(static_cast<std::size_t>(a - 1)).setActive(true);
+  if (a < 1 || a > 10 || a > static_cast<int>(Box_Active.size())) co_return;
+  for (std::size_t i = 0; i < 10 && i < Box_Active.size(); ++i) Box_Active[i].setActive(false);
+  Box_Active[static_cast<std::size_t>(a - 1)].setActive(true);
   GameManager::Instance().Box = a;
   boxChosen_ = true;
   co_await seconds(0.1);

@@ -24,20 +24,43 @@ class CornPack : public PopcornScript {
   std::string pack_, nextPack_;
 };
 
-#define SM_CORN_PACK(Name, pack, next)                           \
-  class Name : public CornPack {                                 \
-   public:                                                       \
-    Name() : CornPack(pack, next) {}                             \
-    static void describe(Describe<Name>& d) { describePack(d); } \
-  };
+// The six packs: the plain ones hand the drag on to the next pack, the coloured ones leave that
+// to their scene's fourth corn button.
 
-SM_CORN_PACK(Corn_1_Collider, "corn_p1", "corn_p2")
-SM_CORN_PACK(Corn_2_Collider, "corn_p2", "corn_p3")
-SM_CORN_PACK(Corn_3_Collider, "corn_p3", "")
-SM_CORN_PACK(Corn_1_Collider_Color, "corn_p1", "")
-SM_CORN_PACK(Corn_2_Collider_Color, "corn_p2", "")
-SM_CORN_PACK(Corn_3_Collider_Color, "corn_p3", "")
+class Corn_1_Collider : public CornPack {
+ public:
+  Corn_1_Collider() : CornPack("corn_p1", "corn_p2") {}
+  static void describe(Describe<Corn_1_Collider>& d) { describePack(d); }
+};
 
-#undef SM_CORN_PACK
+class Corn_2_Collider : public CornPack {
+ public:
+  Corn_2_Collider() : CornPack("corn_p2", "corn_p3") {}
+  static void describe(Describe<Corn_2_Collider>& d) { describePack(d); }
+};
+
+class Corn_3_Collider : public CornPack {
+ public:
+  Corn_3_Collider() : CornPack("corn_p3", "") {}
+  static void describe(Describe<Corn_3_Collider>& d) { describePack(d); }
+};
+
+class Corn_1_Collider_Color : public CornPack {
+ public:
+  Corn_1_Collider_Color() : CornPack("corn_p1", "") {}
+  static void describe(Describe<Corn_1_Collider_Color>& d) { describePack(d); }
+};
+
+class Corn_2_Collider_Color : public CornPack {
+ public:
+  Corn_2_Collider_Color() : CornPack("corn_p2", "") {}
+  static void describe(Describe<Corn_2_Collider_Color>& d) { describePack(d); }
+};
+
+class Corn_3_Collider_Color : public CornPack {
+ public:
+  Corn_3_Collider_Color() : CornPack("corn_p3", "") {}
+  static void describe(Describe<Corn_3_Collider_Color>& d) { describePack(d); }
+};
 
 }  // namespace sm::popcorn

@@ -300,6 +300,8 @@ int Making_Scene_Color::roundColour() const {
 StepChain Making_Scene_Color::Bottles_Come(int colour) {
   // One colour round at a time, and only the seven bottles.
   if (roundRuns_ || colour < 1 || colour > 7) co_return;
+  const auto i = static_cast<std::size_t>(colour - 1);
+  if (i >= Clr_Bottle.size() || i >= Drops.size() || i >= mat.size()) co_return;
   roundRuns_ = true;
   ++counter2;
   ++bottle;
@@ -312,11 +314,10 @@ StepChain Making_Scene_Color::Bottles_Come(int colour) {
   const std::string name = "Bottle_" + std::to_string(colour);
   buttonOn(name, false);
   find(name).animator().enabled = false;
-  const auto i = static_cast<std::size_t>(colour - 1);
-  find("Bottle_D_1").sprite().sprite = Clr_Bottle.at(i);
-  find("Drop_1").sprite().sprite = Drops.at(i);
-  Pop_Corn_P.particles().settings.colorStart = mat.at(i);
-  Pop_Corn_P.particles().settings.colorEnd = Color(glm::vec3(mat.at(i)), 0);
+  find("Bottle_D_1").sprite().sprite = Clr_Bottle[i];
+  find("Drop_1").sprite().sprite = Drops[i];
+  Pop_Corn_P.particles().settings.colorStart = mat[i];
+  Pop_Corn_P.particles().settings.colorEnd = Color(glm::vec3(mat[i]), 0);
   move("Color_Grid", -1.5f, -9, 0.1f, Ease::easeOutBounce);
   zoom(-0.97f, -1.11f, 1.2f, 1.6f);
   co_await seconds(1.6);
@@ -351,8 +352,8 @@ StepChain Making_Scene_Color::Bottle() {
     Bowl_1.setActive(true);
     co_await seconds(0.01);
   }
-  if (const int c = roundColour(); c >= 1 && c <= 7)
-    find("Layer").sprite().sprite = Layer.at(static_cast<std::size_t>(c - 1));
+  if (const int c = roundColour(); c >= 1 && c <= static_cast<int>(Layer.size()))
+    find("Layer").sprite().sprite = Layer[static_cast<std::size_t>(c - 1)];
   move("Spoon_Mix", 4.1f, 1.6f, 1.5f);
   co_await seconds(1.5);
   move("Spoon_Mix", 3.1f, 0.2f, 0.7f);
