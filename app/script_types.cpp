@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 #include "games/popcorn/decorating/register.hpp"
+#include "games/sweets/menus_baking/register.hpp"
 #include "shell/register.hpp"
 
 namespace sm {
@@ -7,6 +8,7 @@ namespace sm {
 void registerScriptTypes(ScriptRegistry& registry) {
   shell::registerScripts(registry);
   popcorn::registerScripts(registry);
+  sweets::registerScripts(registry);
 }
 
 }  // namespace sm
