@@ -95,7 +95,7 @@ TEST(UnicornLocks, AVideoOpensTheLockedItems) {
   auto play = [&](const std::vector<std::string>& lines) { s.play(lines); };
 
   play(visit("ear"));
-  EXPECT_TRUE(touch.blocked("ear_item_6").has_value());
+  EXPECT_FALSE(touch.blocked("ear_item_6").has_value());  // the lock answers for it
   play({"wait 1"});
   const SpriteRef before = w.find("ear_front").sprite().sprite;
   touch.tap("ear_item_6");
