@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <yaml-cpp/yaml.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -34,13 +36,20 @@ constexpr int kPilotWidth = 960, kPilotHeight = 640;
 // A program started by the test, killed and reaped if it is still running at the end.
 class Child {
  public:
-  // Open descriptors are inherited.
-  explicit Child(const std::vector<std::string>& argv, const std::vector<std::string>& env = {}) {
+  // Open descriptors are inherited; standard output and error go to `log` when one is given.
+  explicit Child(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
+                 const fs::path& log = {}) {
     pid_ = fork();
     if (pid_ != 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
     for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     const int null = open("/dev/null", O_RDONLY);
     dup2(null, 0);
+    if (!log.empty()) {
+      const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(out, 2);
+    }
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -133,6 +142,13 @@ std::vector<YAML::Node> pilot(const fs::path& data, const std::string& commands)
   return answers;
 }
 
+// An X error (a window that went away or changed size under a request) fails that request alone.
+int xErrors = 0;
+int countError(::Display*, XErrorEvent*) {
+  ++xErrors;
+  return 0;
+}
+
 // A virtual X display of its own, and a connection to it.
 class VirtualDisplay {
  public:
@@ -151,6 +167,7 @@ class VirtualDisplay {
     if (number.empty()) return;
     name_ = ":" + number;
     display_ = XOpenDisplay(name_.c_str());
+    XSetErrorHandler(countError);
   }
   ~VirtualDisplay() {
     if (display_) XCloseDisplay(display_);
@@ -210,8 +227,10 @@ struct Picture {
 Picture grab(::Display* d, Window w) {
   Picture pic;
   XWindowAttributes a;
-  if (!XGetWindowAttributes(d, w, &a)) return pic;
+  const int errors = xErrors;
+  if (!XGetWindowAttributes(d, w, &a) || xErrors != errors) return pic;
   XImage* img = XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+  XSync(d, False);
   if (!img) return pic;
   pic.width = a.width, pic.height = a.height;
   pic.px.resize(size_t(a.width) * size_t(a.height));
@@ -244,6 +263,10 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override {
     game_.reset();
+    if (HasFailure()) {
+      std::ifstream log(home_ / "game.log");
+      std::cerr << "The game said:\n" << log.rdbuf();
+    }
     fs::remove_all(home_);
   }
 
@@ -255,7 +278,8 @@ class WindowTest : public ::testing::Test {
                                         "XDG_DATA_HOME=" + (home_ / "xdg").string(),
                                         "SPRINKLE_DATA=" + data.string(),
                                         "SDL_AUDIODRIVER=dummy",
-                                    });
+                                    },
+                                    home_ / "game.log");
     const std::optional<Window> w = x_.waitForWindow("Sprinkle Meadow", *game_);
     if (!w) {
       ADD_FAILURE() << "no window appeared";
