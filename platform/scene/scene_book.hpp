@@ -26,6 +26,7 @@ struct SceneError : std::runtime_error {
 struct ObjectSpec {
   YAML::Node node;
   std::string file;
+  std::string origin;  // "file:line" for what a template or repeat wrote anew
   std::vector<std::unique_ptr<ObjectSpec>> children;
 };
 
@@ -58,6 +59,7 @@ class SceneBook {
  private:
   const SceneSpec& spec(const std::string& name);
   void build(World& world, const SceneSpec& scene);
+  void buildObjects(World& world, const SceneSpec& scene);
 
   std::filesystem::path dir_;
   AssetLibrary& assets_;
@@ -67,6 +69,8 @@ class SceneBook {
   std::map<std::string, std::unique_ptr<SceneSpec>> specs_;
   const SceneSpec* building_ = nullptr;
   struct Binding;
+  void bindFields(World& world, const Binding& b, const SceneSpec* scene,
+                  const std::map<std::string, Object>& names);
   std::vector<Binding>* bindings_ = nullptr;
 };
 
