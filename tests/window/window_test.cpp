@@ -188,7 +188,7 @@ TEST_F(WindowTest, TheGatesOkButtonIsKept) {
     const Found f = find(answers[i], "", "ok_btn");
     if (f.collider && f.buttonOn) ok = f.collider;
   }
-  if (!ok) GTEST_SKIP() << "the build has no privacy gate yet";
+  ASSERT_TRUE(ok) << "the pilot saw no ok button of the privacy gate in 10 s";
 
   const WindowId w = start(SPRINKLE_DATA_DIR);
   ASSERT_NE(w, 0u);

@@ -90,7 +90,8 @@ SceneFigures measure(sm::Game& game, sm::ShotCamera& camera, const std::string& 
   world.loadScene(name);
   do game.frame();
   while (world.sceneChangePending());
-  game.frame();  // its scripts start
+  game.frame();                           // its scripts start
+  camera.draw(sm::buildDrawList(world));  // and its pages are read
   f.changeMs = ms(Clock::now() - asked);
 
   Pages pages;
@@ -202,7 +203,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("%d frames a figure, drawn at 1280 x 854 in software\n\n", frames);
+  std::printf(
+      "%d frames a figure, drawn at 1280 x 854 in software; a change lasts from the request to "
+      "the first picture\n\n",
+      frames);
   std::printf("%-24s %14s %14s %12s %14s\n", "scene", "logic mean ms", "drawn p99 ms", "change ms",
               "textures MiB");
   std::printf("%-24s %14s %14s %12s %14s\n", "(target)", "0.1", "16.7", "400", "64");
