@@ -1,10 +1,12 @@
 #include "app/game.hpp"
+#include "games/foodcourt/hub_kitchens/register.hpp"
 #include "shell/register.hpp"
 
 namespace sm {
 
 void registerScriptTypes(ScriptRegistry& registry) {
   shell::registerScripts(registry);
+  foodcourt::registerScripts(registry);
 }
 
 }  // namespace sm
