@@ -45,8 +45,14 @@ int main(int argc, char** argv) {
     sm::Game game(options);
     sm::Pilot::ShotFn shot;
 #ifdef SPRINKLE_HAVE_SDL
-    shot = [](const sm::DrawList& list, sm::AssetLibrary& assets, const std::string& file) {
-      return sm::shot(list, assets, file);
+    sm::ShotCamera camera(game.assets());
+    shot = [&camera](const sm::DrawList& list, sm::AssetLibrary&, const std::string& file) {
+      try {
+        camera.save(list, file);
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
     };
 #endif
     sm::Pilot pilot(game, shot);
