@@ -31,14 +31,22 @@ void StepChain::await_resume() {
   if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
 }
 
+namespace {
+World& running() {
+  World* w = World::current();
+  if (!w) throw Missing("a chain waited with no world running");
+  return *w;
+}
+}  // namespace
+
 void Seconds::await_suspend(StepChain::Handle h) const {
-  World::current()->wait(h, t, false);
+  running().wait(h, t, false);
 }
 void RealSeconds::await_suspend(StepChain::Handle h) const {
-  World::current()->wait(h, t, true);
+  running().wait(h, t, true);
 }
 void NextFrame::await_suspend(StepChain::Handle h) const {
-  World::current()->wait(h, 0, false);
+  running().wait(h, 0, false);
 }
 
 }  // namespace sm

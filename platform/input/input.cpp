@@ -42,19 +42,26 @@ void Input::beginFrame() {
   const bool wasHeld = mouseHeld_;
   mouseWentDown_ = mouseWentUp_ = backWentDown_ = mouseMoved_ = false;
   std::vector<Event> later;
-  std::vector<int> begunNow;
-  bool mousePressedNow = false;
+  std::vector<int> begunNow, endedNow;
+  bool mousePressedNow = false, mouseReleasedNow = false;
+  auto in = [](const std::vector<int>& fingers, int f) {
+    return std::find(fingers.begin(), fingers.end(), f) != fingers.end();
+  };
   for (const Event& e : queue_) {
-    // A release of something that began in this frame waits for the next frame.
-    const bool early = (e.kind == Event::up &&
-                        std::find(begunNow.begin(), begunNow.end(), e.finger) != begunNow.end()) ||
-                       (e.kind == Event::mouseUp && mousePressedNow);
+    // A release of something that began in this frame waits for the next frame, and so does
+    // a new press of something released in it: each press and each release gets its frame.
+    const bool early = (e.kind == Event::up && in(begunNow, e.finger)) ||
+                       (e.kind == Event::down && in(endedNow, e.finger)) ||
+                       (e.kind == Event::mouseUp && mousePressedNow) ||
+                       (e.kind == Event::mouseDown && mouseReleasedNow);
     if (early || !later.empty()) {
       later.push_back(e);
       continue;
     }
     if (e.kind == Event::down) begunNow.push_back(e.finger);
+    if (e.kind == Event::up) endedNow.push_back(e.finger);
     if (e.kind == Event::mouseDown) mousePressedNow = true;
+    if (e.kind == Event::mouseUp) mouseReleasedNow = true;
     settle(e);
   }
   queue_ = std::move(later);

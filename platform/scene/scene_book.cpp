@@ -1,6 +1,7 @@
 #include "platform/scene/scene_book.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -9,9 +10,31 @@
 namespace sm {
 namespace {
 
+// Where a node made by a template or a repeat came from ("file:line"), for nodes that the
+// expansion wrote anew and that so have no line of their own.
+thread_local const std::string* g_origin = nullptr;
+
+struct Origin {
+  explicit Origin(const std::string& at) : was_(g_origin) {
+    if (!at.empty()) g_origin = &at;
+  }
+  ~Origin() { g_origin = was_; }
+  Origin(const Origin&) = delete;
+  const std::string* was_;
+};
+
+int lineOf(const YAML::Node& n) {
+  try {
+    return n.IsDefined() ? n.Mark().line : -1;
+  } catch (const YAML::Exception&) {
+    return -1;
+  }
+}
+
 std::string where(const std::string& file, const YAML::Node& n) {
-  const YAML::Mark m = n.Mark();
-  return file + ":" + (m.line >= 0 ? std::to_string(m.line + 1) : std::string("?"));
+  const int line = lineOf(n);
+  if (line >= 0) return file + ":" + std::to_string(line + 1);
+  return g_origin ? *g_origin : file + ":?";
 }
 
 [[noreturn]] void fail(const std::string& file, const YAML::Node& n, const std::string& what) {
@@ -30,6 +53,7 @@ void allowKeys(const std::string& file, const YAML::Node& map,
 
 template <class T>
 T as(const std::string& file, const YAML::Node& n, const char* what) {
+  if (!n.IsDefined()) fail(file, n, std::string("missing ") + what);
   try {
     return n.as<T>();
   } catch (const YAML::Exception&) {
@@ -37,23 +61,41 @@ T as(const std::string& file, const YAML::Node& n, const char* what) {
   }
 }
 
-YAML::Node loadFile(const std::filesystem::path& path) {
+// `shown` names the file in messages ("scenes/x.yaml").
+YAML::Node loadFile(const std::filesystem::path& path, const std::string& shown) {
   try {
     return YAML::LoadFile(path.string());
   } catch (const YAML::BadFile&) {
-    throw SceneError(path.string() + ": cannot be read");
+    throw SceneError(shown + ": cannot be read");
   } catch (const YAML::ParserException& e) {
-    throw SceneError(path.string() + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+    throw SceneError(shown + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
   }
 }
 
-// Copies a node, putting template values in for ${name} and whole-scalar $name.
+// A copy with no lines: a value given at a template's use stands where that use is.
+YAML::Node plainCopy(const YAML::Node& n) {
+  if (n.IsScalar()) return YAML::Node(n.Scalar());
+  if (n.IsSequence()) {
+    YAML::Node out(YAML::NodeType::Sequence);
+    for (auto item : n) out.push_back(plainCopy(item));
+    return out;
+  }
+  if (n.IsMap()) {
+    YAML::Node out(YAML::NodeType::Map);
+    for (auto kv : n) out.force_insert(plainCopy(kv.first), plainCopy(kv.second));
+    return out;
+  }
+  return YAML::Node(n.Type());
+}
+
+// Puts template values in for ${name} and whole-scalar $name. What does not change is shared
+// with the file, not copied, so that it keeps its line.
 YAML::Node substitute(const YAML::Node& n, const std::map<std::string, YAML::Node>& vars) {
   if (n.IsScalar()) {
     const std::string s = n.Scalar();
     if (s.size() > 1 && s[0] == '$' && s[1] != '{') {
       auto it = vars.find(s.substr(1));
-      if (it != vars.end()) return YAML::Clone(it->second);
+      if (it != vars.end()) return plainCopy(it->second);
     }
     std::string out;
     bool changed = false;
@@ -70,34 +112,48 @@ YAML::Node substitute(const YAML::Node& n, const std::map<std::string, YAML::Nod
       }
       out += s[i];
     }
-    if (!changed) return YAML::Clone(n);
-    YAML::Node made(out);
-    return made;
+    if (!changed) return n;
+    return YAML::Node(out);
   }
   if (n.IsSequence()) {
     YAML::Node out(YAML::NodeType::Sequence);
-    for (auto item : n) out.push_back(substitute(item, vars));
-    return out;
+    bool changed = false;
+    for (auto item : n) {
+      YAML::Node made = substitute(item, vars);
+      changed = changed || !made.is(item);
+      out.push_back(made);
+    }
+    return changed ? out : n;
   }
   if (n.IsMap()) {
     YAML::Node out(YAML::NodeType::Map);
-    for (auto kv : n) out[kv.first.as<std::string>()] = substitute(kv.second, vars);
-    return out;
+    bool changed = false;
+    for (auto kv : n) {
+      YAML::Node made = substitute(kv.second, vars);
+      changed = changed || !made.is(kv.second);
+      out.force_insert(kv.first, made);
+    }
+    return changed ? out : n;
   }
-  return YAML::Clone(n);
+  return n;
 }
 
 struct Template {
   std::vector<std::string> params;
   YAML::Node objects;  // a list
   std::string file;
+  int line = -1;
 };
 
 using Templates = std::map<std::string, Template>;
 
 // Turns a list of object entries (objects, `use:` and `repeat:`) into specs.
+// Turns a list of object entries (objects, `use:` and `repeat:`) into specs. `origin` is where
+// the list was written out from, for what the expansion made anew.
 void expand(const YAML::Node& list, const std::string& file, const Templates& templates,
-            std::vector<std::unique_ptr<ObjectSpec>>& out, int depth = 0) {
+            std::vector<std::unique_ptr<ObjectSpec>>& out, const std::string& origin,
+            int depth = 0) {
+  Origin at(origin);
   if (depth > 16) fail(file, list, "templates nest too deep");
   if (!list.IsSequence()) fail(file, list, "expected a list of objects");
   for (auto entry : list) {
@@ -107,42 +163,50 @@ void expand(const YAML::Node& list, const std::string& file, const Templates& te
       const std::string name = as<std::string>(file, entry["use"], "template name");
       auto it = templates.find(name);
       if (it == templates.end()) fail(file, entry["use"], "unknown template '" + name + "'");
+      const Template& t = it->second;
       std::map<std::string, YAML::Node> vars;
       if (entry["with"]) {
+        if (!entry["with"].IsMap()) fail(file, entry["with"], "with is a map");
         for (auto kv : entry["with"]) {
-          const std::string p = kv.first.as<std::string>();
-          const auto& ps = it->second.params;
-          if (std::find(ps.begin(), ps.end(), p) == ps.end())
+          const std::string p = as<std::string>(file, kv.first, "parameter");
+          if (std::find(t.params.begin(), t.params.end(), p) == t.params.end())
             fail(file, kv.first, "template '" + name + "' has no parameter '" + p + "'");
           vars[p] = kv.second;
         }
       }
-      for (const auto& p : it->second.params)
+      for (const auto& p : t.params)
         if (!vars.count(p)) fail(file, entry, "template '" + name + "' needs '" + p + "'");
-      expand(substitute(it->second.objects, vars), file, templates, out, depth + 1);
+      // Lines inside stand in the template's file; values put in stand where it is used.
+      expand(substitute(t.objects, vars), t.file, templates, out, where(file, entry), depth + 1);
       continue;
     }
     if (entry["repeat"]) {
       // repeat: {i: [1, 2, 3], x: [0, 1, 2]} with objects: [...] -- the lists go in step.
       allowKeys(file, entry, {"repeat", "objects"});
       const YAML::Node vars = entry["repeat"];
+      if (!vars.IsMap() || vars.size() == 0) fail(file, vars, "repeat needs lists of values");
+      if (!entry["objects"]) fail(file, entry, "repeat needs objects");
       std::size_t count = SIZE_MAX;
       for (auto kv : vars) {
         if (!kv.second.IsSequence()) fail(file, kv.second, "repeat values must be lists");
-        count = std::min(count, kv.second.size());
+        if (count != SIZE_MAX && kv.second.size() != count)
+          fail(file, kv.first, "repeat lists differ in length");
+        count = kv.second.size();
       }
-      if (count == SIZE_MAX) fail(file, vars, "repeat needs values");
       for (std::size_t i = 0; i < count; ++i) {
         std::map<std::string, YAML::Node> one;
         for (auto kv : vars) one[kv.first.as<std::string>()] = kv.second[i];
-        expand(substitute(entry["objects"], one), file, templates, out, depth + 1);
+        expand(substitute(entry["objects"], one), file, templates, out, where(file, entry),
+               depth + 1);
       }
       continue;
     }
     auto spec = std::make_unique<ObjectSpec>();
     spec->node = static_cast<YAML::Node>(entry);
     spec->file = file;
-    if (entry["children"]) expand(entry["children"], file, templates, spec->children, depth);
+    spec->origin = g_origin ? *g_origin : where(file, entry);
+    if (entry["children"])
+      expand(entry["children"], file, templates, spec->children, origin, depth);
     out.push_back(std::move(spec));
   }
 }
@@ -156,14 +220,11 @@ Color color(const std::string& file, const YAML::Node& n) {
   }
   const std::string s = as<std::string>(file, n, "colour");
   if ((s.size() != 7 && s.size() != 9) || s[0] != '#') fail(file, n, "bad colour '" + s + "'");
+  if (!std::all_of(s.begin() + 1, s.end(), [](unsigned char ch) { return std::isxdigit(ch); }))
+    fail(file, n, "bad colour '" + s + "'");
   Color c(1);
-  for (int i = 0; i < static_cast<int>(s.size() - 1) / 2; ++i) {
-    try {
-      c[i] = static_cast<float>(std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16)) / 255.f;
-    } catch (const std::exception&) {
-      fail(file, n, "bad colour '" + s + "'");
-    }
-  }
+  for (int i = 0; i < static_cast<int>(s.size() - 1) / 2; ++i)
+    c[i] = static_cast<float>(std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16)) / 255.f;
   return c;
 }
 
@@ -206,6 +267,7 @@ struct SceneBook::Binding {
   YAML::Node fields;
   std::map<std::string, std::string> renames;
   std::string file;
+  std::string origin;
 };
 
 // ---------------------------------------------------------------- reading fields
@@ -286,11 +348,13 @@ class NodeReader : public FieldReader {
 SceneBook::SceneBook(std::filesystem::path scenesDir, AssetLibrary& assets,
                      const ScriptRegistry& registry)
     : dir_(std::move(scenesDir)), assets_(assets), registry_(registry) {
-  const std::string file = (dir_ / "build.yaml").string();
-  YAML::Node root = loadFile(dir_ / "build.yaml");
+  const std::string file = "scenes/build.yaml";
+  YAML::Node root = loadFile(dir_ / "build.yaml", file);
   allowKeys(file, root, {"scenes"});
+  if (!root["scenes"].IsSequence()) fail(file, root, "scenes is a list");
   for (auto entry : root["scenes"]) {
     allowKeys(file, entry, {"name", "file"});
+    if (!entry["name"] || !entry["file"]) fail(file, entry, "a scene needs a name and a file");
     const std::string name = as<std::string>(file, entry["name"], "scene name");
     if (files_.count(name)) fail(file, entry, "scene '" + name + "' listed twice");
     order_.push_back(name);
@@ -318,30 +382,45 @@ const SceneSpec& SceneBook::spec(const std::string& name) {
   Templates templates;
   std::set<std::string> open;
   std::function<void(const std::string&)> readFile = [&](const std::string& rel) {
-    if (open.count(rel)) throw SceneError(rel + ": includes itself");
     open.insert(rel);
     const std::string file = "scenes/" + rel;
-    YAML::Node root = loadFile(dir_ / rel);
+    YAML::Node root = loadFile(dir_ / rel, file);
     if (root.IsNull()) root = YAML::Node(YAML::NodeType::Map);
     allowKeys(file, root, {"camera", "include", "templates", "objects", "clips"});
-    for (auto inc : root["include"]) readFile(as<std::string>(file, inc, "file name"));
+    auto mapOf = [&](const char* key) {
+      if (root[key] && !root[key].IsMap()) fail(file, root[key], std::string(key) + " is a map");
+      return root[key];
+    };
+    if (root["include"] && !root["include"].IsSequence())
+      fail(file, root["include"], "include is a list");
+    for (auto inc : root["include"]) {
+      const std::string next = as<std::string>(file, inc, "file name");
+      if (open.count(next)) fail(file, inc, "'" + next + "' includes itself through this");
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(dir_ / next, ec))
+        fail(file, inc, "no scene file '" + next + "'");
+      readFile(next);
+    }
     if (root["camera"]) scene->camera = root["camera"];
-    for (auto kv : root["templates"]) {
+    for (auto kv : mapOf("templates")) {
       allowKeys(file, kv.second, {"params", "objects"});
+      if (!kv.second["objects"]) fail(file, kv.first, "a template needs objects");
       Template t;
       t.file = file;
       for (auto p : kv.second["params"]) t.params.push_back(as<std::string>(file, p, "parameter"));
       t.objects = kv.second["objects"];
-      templates[kv.first.as<std::string>()] = t;
+      templates[as<std::string>(file, kv.first, "template name")] = t;
     }
-    for (auto kv : root["clips"]) {
+    for (auto kv : mapOf("clips")) {
       allowKeys(file, kv.second, {"length", "loop", "tracks"});
+      if (!kv.second["length"]) fail(file, kv.first, "a clip needs a length");
       auto clip = std::make_unique<Clip>();
-      clip->name = kv.first.as<std::string>();
+      clip->name = as<std::string>(file, kv.first, "clip name");
       clip->length = as<float>(file, kv.second["length"], "clip length");
       clip->loop = kv.second["loop"] && as<bool>(file, kv.second["loop"], "loop");
       for (auto tn : kv.second["tracks"]) {
         allowKeys(file, tn, {"path", "prop", "keys"});
+        if (!tn["prop"]) fail(file, tn, "a track needs a prop");
         Track t;
         if (tn["path"]) t.path = as<std::string>(file, tn["path"], "path");
         const std::string prop = as<std::string>(file, tn["prop"], "property");
@@ -368,10 +447,15 @@ const SceneSpec& SceneBook::spec(const std::string& name) {
       }
       scene->clips[clip->name] = std::move(clip);
     }
-    if (root["objects"]) expand(root["objects"], file, templates, scene->objects);
+    if (root["objects"]) expand(root["objects"], file, templates, scene->objects, "");
     open.erase(rel);
   };
-  readFile(f->second);
+  try {
+    readFile(f->second);
+  } catch (const YAML::Exception& e) {
+    // Whatever the checks above missed is still refused, never thrown on as something else.
+    throw SceneError("scenes/" + f->second + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+  }
   auto* raw = scene.get();
   specs_[name] = std::move(scene);
   return *raw;
@@ -396,11 +480,25 @@ void SceneBook::checkAll() {
 }
 
 void SceneBook::build(World& world, const SceneSpec& scene) {
+  try {
+    buildObjects(world, scene);
+  } catch (const YAML::Exception& e) {
+    bindings_ = nullptr;
+    building_ = nullptr;
+    throw SceneError("scenes/" + scene.file + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+  } catch (...) {
+    bindings_ = nullptr;
+    building_ = nullptr;
+    throw;
+  }
+}
+
+void SceneBook::buildObjects(World& world, const SceneSpec& scene) {
   const std::string file = "scenes/" + scene.file;
   Object cam = world.create("Main Camera");
   Camera& c = *(world.data(cam).camera = std::make_unique<Camera>());
   cam.setPosition({0, 0, -10});
-  if (scene.camera) {
+  if (scene.camera.IsDefined() && !scene.camera.IsNull()) {
     allowKeys(file, scene.camera, {"half_height", "aspect", "at", "background"});
     if (scene.camera["half_height"])
       c.halfHeight = as<float>(file, scene.camera["half_height"], "number");
@@ -417,6 +515,7 @@ void SceneBook::build(World& world, const SceneSpec& scene) {
   for (Object o : world.all(false))
     if (!names.count(o.name())) names[o.name()] = o;
   for (Binding& b : bindings) {
+    Origin at(b.origin);
     NodeReader reader(b.fields, b.file, assets_, world, &scene, names);
     for (auto kv : b.fields) {
       std::string key = kv.first.as<std::string>();
@@ -439,6 +538,7 @@ void SceneBook::build(World& world, const SceneSpec& scene) {
       if (!msgNode || msgNode.Scalar().empty()) continue;
       if (!targetNode) fail(b.file, msgNode, "'" + msgNode.Scalar() + "' has no target");
       Object target = reader.resolve(targetNode.Scalar());
+      if (!target) fail(b.file, targetNode, "no object '" + targetNode.Scalar() + "' in the scene");
       bool answered = false;
       for (Script* s : target.scripts())
         for (auto& [n, t] : registry_.find(s->typeName())->messages)
@@ -459,9 +559,19 @@ Object SceneBook::instantiate(World& world, const ObjectSpec& spec, Object paren
   const std::string name = as<std::string>(file, n["name"], "name");
   std::vector<Binding> local;
   std::vector<Binding>& bindings = bindings_ ? *bindings_ : local;
+  Origin at(spec.origin);
   Object o = world.create(name, parent);
   ObjectData& d = world.data(o);
   d.spec = &spec;
+  auto readCollider = [&](const YAML::Node& v) {
+    BoxCollider& c = o.addCollider();
+    if (!v.IsMap()) return;
+    allowKeys(file, v, {"size", "center", "enabled", "pointer"});
+    if (v["size"]) c.size = vec(file, v["size"], {1, 1, 0.2f});
+    if (v["center"]) c.center = vec(file, v["center"], {0, 0, 0});
+    if (v["enabled"]) c.enabled = as<bool>(file, v["enabled"], "true or false");
+    if (v["pointer"]) c.pointer = as<bool>(file, v["pointer"], "true or false");
+  };
   for (auto kv : n) {
     const std::string key = kv.first.as<std::string>();
     const YAML::Node v = kv.second;
@@ -508,14 +618,7 @@ Object SceneBook::instantiate(World& world, const ObjectSpec& spec, Object paren
     } else if (key == "collider") {
       // Sized from the sprite unless given; a sprite is read first whatever the key order.
       if (n["sprite"] && !world.data(o).sprite) continue;
-      BoxCollider& c = o.addCollider();
-      if (v.IsMap()) {
-        allowKeys(file, v, {"size", "center", "enabled", "pointer"});
-        if (v["size"]) c.size = vec(file, v["size"], {1, 1, 0.2f});
-        if (v["center"]) c.center = vec(file, v["center"], {0, 0, 0});
-        if (v["enabled"]) c.enabled = as<bool>(file, v["enabled"], "true or false");
-        if (v["pointer"]) c.pointer = as<bool>(file, v["pointer"], "true or false");
-      }
+      readCollider(v);
     } else if (key == "animator") {
       auto a = std::make_unique<Animator>();
       auto clip = [&](const YAML::Node& c) -> const Clip* {
@@ -636,27 +739,20 @@ Object SceneBook::instantiate(World& world, const ObjectSpec& spec, Object paren
         const ScriptType* t = registry_.find(type);
         if (!t) fail(file, s, "unknown script '" + type + "'");
         Script& made = world.addScript(o, *t);
-        if (fields && fields.IsMap()) bindings.push_back({&made, t, fields, {}, file});
+        if (fields && !fields.IsNull() && !fields.IsMap())
+          fail(file, fields, "the fields of " + type + " are a map");
+        if (fields && fields.IsMap()) bindings.push_back({&made, t, fields, {}, file, spec.origin});
       }
     } else if (const ScriptRegistry::Alias* alias = registry_.alias(key)) {
       const ScriptType* t = registry_.find(alias->type);
       if (!t) fail(file, kv.first, "unknown script '" + alias->type + "'");
       Script& made = world.addScript(o, *t);
-      if (v.IsMap()) bindings.push_back({&made, t, v, alias->fields, file});
+      if (v.IsMap()) bindings.push_back({&made, t, v, alias->fields, file, spec.origin});
     } else {
       fail(file, kv.first, "unknown key '" + key + "'");
     }
   }
-  if (n["collider"] && !world.data(o).collider) {
-    BoxCollider& c = o.addCollider();
-    const YAML::Node v = n["collider"];
-    if (v.IsMap()) {
-      if (v["size"]) c.size = vec(file, v["size"], {1, 1, 0.2f});
-      if (v["center"]) c.center = vec(file, v["center"], {0, 0, 0});
-      if (v["enabled"]) c.enabled = as<bool>(file, v["enabled"], "true or false");
-      if (v["pointer"]) c.pointer = as<bool>(file, v["pointer"], "true or false");
-    }
-  }
+  if (n["collider"] && !world.data(o).collider) readCollider(n["collider"]);
   for (auto& child : spec.children) instantiate(world, *child, o);
   if (!bindings_) {
     // A copy made at run time binds its own fields now.

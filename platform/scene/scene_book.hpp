@@ -26,6 +26,7 @@ struct SceneError : std::runtime_error {
 struct ObjectSpec {
   YAML::Node node;
   std::string file;
+  std::string origin;  // "file:line" for what a template or repeat wrote anew
   std::vector<std::unique_ptr<ObjectSpec>> children;
 };
 
@@ -58,6 +59,7 @@ class SceneBook {
  private:
   const SceneSpec& spec(const std::string& name);
   void build(World& world, const SceneSpec& scene);
+  void buildObjects(World& world, const SceneSpec& scene);
 
   std::filesystem::path dir_;
   AssetLibrary& assets_;

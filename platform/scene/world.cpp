@@ -9,6 +9,8 @@
 namespace sm {
 namespace {
 thread_local World* g_current = nullptr;
+// Worlds alive on this thread, oldest first: when the current one goes, the newest left takes over.
+thread_local std::vector<World*> g_worlds;
 constexpr double kEpsilon = 1e-7;
 }  // namespace
 
@@ -37,13 +39,29 @@ struct World::TweenRun {
   bool by = false;
   bool paused = false;
   bool backwards = false;
-  float elapsed = 0;
+  double elapsed = 0;
   glm::vec3 from{0}, to{0};
+  // A shake's swing, on top of whatever else turns the object, and the turn it swung from.
+  glm::vec3 offset{0}, rest{0}, swung{0};
+  void swing(glm::vec3& angles, glm::vec3 by) {
+    rest = angles;
+    offset = by;
+    angles += by;
+    swung = angles;
+  }
+  // Takes the swing back off, leaving the object at rest.
+  void settle(glm::vec3& angles) {
+    if (offset == glm::vec3(0)) return;
+    angles = angles == swung ? rest : angles - offset;
+    offset = glm::vec3(0);
+  }
 };
 
 World::World(AssetLibrary& assets, const ScriptRegistry& registry, uint32_t seed)
     : assets_(assets), registry_(registry), random_(seed) {
   g_current = this;
+  g_worlds.push_back(this);
+  system_.setLog(&log_);
 }
 
 World::~World() {
@@ -51,7 +69,8 @@ World::~World() {
   reapChains();
   for (auto& o : objects_)
     for (auto& s : o.scripts) s->destroyed_ = true;
-  if (g_current == this) g_current = nullptr;
+  std::erase(g_worlds, this);
+  if (g_current == this) g_current = g_worlds.empty() ? nullptr : g_worlds.back();
 }
 
 World* World::current() {
@@ -153,7 +172,8 @@ void World::setActive(Object o, bool on) {
   while (!stack.empty()) {
     uint32_t i = stack.back();
     stack.pop_back();
-    if (!objects_[i].activeSelf) continue;
+    // Children switched off by themselves stay as they were.
+    if (i != o.id() && !objects_[i].activeSelf) continue;
     std::vector<Script*> scripts;
     for (auto& s : objects_[i].scripts) scripts.push_back(s.get());
     for (Script* s : scripts) {
@@ -253,14 +273,22 @@ int World::drawOrder(const Object& o) const {
 
 void World::guarded(Script* s, const char* what, const std::function<void()>& f) {
   Script* was = running_;
+  World* wasWorld = g_current;
   running_ = s;
+  g_current = this;
+  std::string error;
   try {
     f();
   } catch (const std::exception& e) {
-    const std::string obj = s && s->self_.alive() ? s->self_.name() : "?";
-    fault(s ? s->typeName() : "?", obj, std::string(what) + ": " + e.what());
+    error = e.what();
+  } catch (...) {
+    error = "unknown error";
   }
   running_ = was;
+  g_current = wasWorld;
+  if (error.empty()) return;
+  const std::string obj = s && s->self_.alive() ? s->self_.name() : "?";
+  fault(s ? s->typeName() : "?", obj, std::string(what) + ": " + error);
 }
 
 void World::fault(const std::string& script, const std::string& object, const std::string& what) {
@@ -269,23 +297,21 @@ void World::fault(const std::string& script, const std::string& object, const st
 }
 
 void World::run(Script& owner, StepChain chain) {
-  if (chain.done()) {
-    auto h = chain.release();
-    if (h && h.promise().error) {
-      Chain c{h, h.promise().alive, &owner, owner.typeName(),
-              owner.object().alive() ? owner.object().name() : "?"};
-      reportChain(c);
-    }
-    if (h) h.destroy();
-    return;
-  }
   auto h = chain.release();
+  if (!h) return;
   auto c = std::make_unique<Chain>();
   c->h = h;
   c->alive = h.promise().alive;
   c->owner = &owner;
   c->script = owner.typeName();
   c->object = owner.object().alive() ? owner.object().name() : "?";
+  // It has run to its first wait already; a dead script or a switched-off object ends it there.
+  c->killed = owner.destroyed_ || !owner.object().active();
+  if (h.promise().done || c->killed) {
+    if (h.promise().done && h.promise().error) reportChain(*c);
+    h.destroy();
+    return;
+  }
   chains_.push_back(std::move(c));
 }
 
@@ -294,6 +320,8 @@ void World::reportChain(Chain& c) {
     std::rethrow_exception(c.h.promise().error);
   } catch (const std::exception& e) {
     fault(c.script, c.object, std::string("chain: ") + e.what());
+  } catch (...) {
+    fault(c.script, c.object, "chain: unknown error");
   }
 }
 
@@ -320,10 +348,11 @@ void World::reapChains() {
     c.h.destroy();
     chains_.erase(chains_.begin() + static_cast<long>(i));
   }
+  std::erase_if(waiting_, [](const Waiting& w) { return !*w.alive; });
 }
 
 void World::send(Object target, const std::string& message, std::optional<int> item) {
-  if (!target.alive()) return;
+  data(target);  // a gone target is missing, like any other use of its handle
   bool answered = false;
   std::vector<Script*> scripts;
   for (auto& s : data(target).scripts) scripts.push_back(s.get());
@@ -334,7 +363,12 @@ void World::send(Object target, const std::string& message, std::optional<int> i
     answered = true;
     guarded(s, message.c_str(), [&] { it->second(*s, item); });
   }
-  if (!answered) fault("send", target.name(), "no script answers '" + message + "'");
+  if (answered) return;
+  // Named for the script that sent it, when a script did.
+  Script* from = running_ && !running_->destroyed_ ? running_ : nullptr;
+  fault(from ? from->typeName() : "send",
+        from && from->self_.alive() ? from->self_.name() : target.name(),
+        "'" + target.name() + "' has no script answering '" + message + "'");
 }
 
 void World::forEachScript(Object o, const std::function<void(Script&)>& f, const char* what) {
@@ -435,7 +469,7 @@ void World::shake(Object o, const Shake& s) {
     TweenRun& r = **it;
     if (r.index != o.id() || r.kind != TweenKind::shake) continue;
     if (r.shakeRequest == s) return;
-    d.angles = r.from;
+    r.settle(d.angles);
     tweens_.erase(it);
     break;
   }
@@ -444,28 +478,36 @@ void World::shake(Object o, const Shake& s) {
   r->gen = d.gen;
   r->kind = TweenKind::shake;
   r->shakeRequest = s;
-  r->from = d.angles;
   tweens_.push_back(std::move(r));
 }
 
 void World::pauseTweens(Object o, bool paused) {
+  data(o);
   for (auto& t : tweens_)
     if (t->index == o.id()) t->paused = paused;
 }
 
 void World::stopTweens(Object o) {
+  ObjectData& d = data(o);
+  for (auto& t : tweens_)
+    if (t->index == o.id() && t->kind == TweenKind::shake) t->settle(d.angles);
   dropTweens(o.id());
 }
 
 bool World::tweening(Object o, TweenKind kind) const {
+  if (!o.alive()) return false;
   return std::any_of(tweens_.begin(), tweens_.end(),
                      [&](auto& t) { return t->index == o.id() && t->kind == kind; });
 }
 
-void World::tweenPhase(float dt) {
+void World::tweenPhase(double dt) {
   std::vector<TweenRun*> runs;
   for (auto& t : tweens_) runs.push_back(t.get());
   std::vector<TweenRun*> finished;
+  // Shakes swing about wherever the other kinds put the object this frame.
+  for (TweenRun* r : runs)
+    if (r->kind == TweenKind::shake && !r->paused && alive(r->index, r->gen))
+      r->settle(objects_[r->index].angles);
   for (TweenRun* r : runs) {
     if (!alive(r->index, r->gen)) {
       finished.push_back(r);
@@ -476,19 +518,20 @@ void World::tweenPhase(float dt) {
     ObjectData& d = objects_[r->index];
     r->elapsed += dt;
     if (r->kind == TweenKind::shake) {
-      const float k = std::clamp(r->elapsed / r->shakeRequest.time, 0.f, 1.f);
-      if (k >= 1) {
-        d.angles = r->from;
+      const double time = r->shakeRequest.time;
+      if (r->elapsed + kEpsilon >= time) {
         finished.push_back(r);
         continue;
       }
-      glm::vec3 a = r->shakeRequest.amount * (1 - k);
-      d.angles = r->from + glm::vec3(random_.range(-a.x, a.x), random_.range(-a.y, a.y),
-                                     random_.range(-a.z, a.z));
+      const glm::vec3 a = r->shakeRequest.amount * static_cast<float>(1 - r->elapsed / time);
+      r->swing(d.angles,
+               {random_.range(-a.x, a.x), random_.range(-a.y, a.y), random_.range(-a.z, a.z)});
       continue;
     }
     const Tween& t = r->request;
-    float k = std::clamp(r->elapsed / t.time, 0.f, 1.f);
+    const float k = r->elapsed + kEpsilon >= t.time
+                        ? 1.f
+                        : std::clamp(static_cast<float>(r->elapsed / t.time), 0.f, 1.f);
     const float along = r->backwards ? 1 - k : k;
     glm::vec3 v{ease(t.ease, r->from.x, r->to.x, along), ease(t.ease, r->from.y, r->to.y, along),
                 ease(t.ease, r->from.z, r->to.z, along)};
@@ -509,7 +552,7 @@ void World::tweenPhase(float dt) {
     if (t.loop == Loop::none) {
       finished.push_back(r);
     } else {
-      r->elapsed = 0;
+      r->elapsed = std::max(0.0, r->elapsed - t.time);
       if (t.loop == Loop::pingPong) r->backwards = !r->backwards;
     }
   }
@@ -579,7 +622,7 @@ void World::scenePhase() {
 
 void World::step() {
   g_current = this;
-  const float dt = static_cast<float>(kFrame) * timeScale;
+  const double dt = kFrame * timeScale;
   ++frame_;
   time_ += dt;
   real_ += kFrame;
@@ -589,8 +632,8 @@ void World::step() {
   updatePhase();
   chainPhase();
   tweenPhase(dt);
-  animatorPhase(dt);
-  particlePhase(dt);
+  animatorPhase(static_cast<float>(dt));
+  particlePhase(static_cast<float>(dt));
   mixer_.advance(real_);
   destroyPhase();
   scenePhase();

@@ -177,7 +177,7 @@ class World {
   void startPhase();
   void updatePhase();
   void chainPhase();
-  void tweenPhase(float dt);
+  void tweenPhase(double dt);
   void animatorPhase(float dt);
   void particlePhase(float dt);
   void destroyPhase();

@@ -21,12 +21,15 @@ float Random::range(float min, float max) {
 
 namespace {
 
-bool safeHttps(const std::string& url) {
-  if (url.rfind("https://", 0) != 0 || url.size() <= 8) return false;
-  for (unsigned char c : url)
+bool plainText(const std::string& s) {
+  for (unsigned char c : s)
     if (c <= ' ' || c == '"' || c == '\\' || c == '<' || c == '>' || c == '`' || c >= 0x7f)
       return false;
   return true;
+}
+
+bool safeHttps(const std::string& url) {
+  return url.rfind("https://", 0) == 0 && url.size() > 8 && plainText(url);
 }
 
 }  // namespace
@@ -38,11 +41,14 @@ bool System::openLink(const std::string& url) {
   } else if (!pages_.empty() && url.rfind("pages/", 0) == 0) {
     // A page of our own: only a plain file name inside the pages folder.
     const std::string file = url.substr(6);
-    const bool plain = !file.empty() && file.find('/') == std::string::npos &&
-                       file.find("..") == std::string::npos && file.find('\\') == std::string::npos;
+    const bool plain = !file.empty() && plainText(file) && file.find('/') == std::string::npos &&
+                       file.find("..") == std::string::npos;
     std::error_code ec;
     const auto path = std::filesystem::weakly_canonical(pages_ / file, ec);
-    if (plain && !ec && std::filesystem::is_regular_file(path)) target = "file://" + path.string();
+    const auto folder = std::filesystem::weakly_canonical(pages_, ec);
+    // Still inside the folder once links are followed.
+    if (plain && !ec && path.parent_path() == folder && std::filesystem::is_regular_file(path))
+      target = "file://" + path.string();
   }
   if (target.empty()) {
     if (log_) log_->line("link refused: " + url);

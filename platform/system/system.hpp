@@ -35,7 +35,8 @@ class System {
   void setReachability(Reachability r) { reach_ = r; }
   void setPagesDir(std::filesystem::path dir) { pages_ = std::move(dir); }
   void setLog(Log* log) { log_ = log; }
-  // Where links go: by default a browser started without a shell; tests record them.
+  // Where links go once allowed: the window sets `openInBrowser`; left empty (headless runs,
+  // tests) they are only recorded.
   std::function<void(const std::string&)> opener;
   const std::vector<std::string>& opened() const { return opened_; }
   bool cursorVisible = true;

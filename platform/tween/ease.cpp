@@ -60,6 +60,9 @@ float inOutElastic(float s, float e, float t) {
 }  // namespace
 
 float ease(Ease kind, float s, float e, float t) {
+  // The ends exactly, whatever the curve's rounding.
+  if (t <= 0) return s;
+  if (t >= 1) return e;
   switch (kind) {
     case Ease::linear:
       return s + (e - s) * t;
