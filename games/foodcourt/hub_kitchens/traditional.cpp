@@ -204,11 +204,12 @@ StepChain Ingredients_Collider::pour(Object item, bool rice) {
   moveLocal(item, kShelfX, kShelfY, 0.7f);
   co_await seconds(0.7);
 
-  zoomOut(*this);
+  // The curry is cooked under the lid while the pot is still close.
   if (!rice) {
     co_await lid();
     co_return;
   }
+  zoomOut(*this);
   co_await seconds(1.5);
   find("qourma").collider().enabled = true;
   show(find("hand_2"));
