@@ -160,8 +160,8 @@ std::string Pilot::command(const std::string& line) {
       auto hit = world.pick({x, y});
       return hit ? "{\"id\": " + std::to_string(hit->object.id()) + "}" : "{\"id\": null}";
     } else if (verb == "shot" && w.size() == 2) {
-      if (!shot_) return error("this pilot was built without pictures");
-      if (!shot_(buildDrawList(world), game_.assets(), w[1])) return error("cannot write " + w[1]);
+      if (!pictures_) return error("this pilot was built without pictures");
+      pictures_->shot(buildDrawList(world), w[1]);
     } else if (verb == "state") {
       return state({w.begin() + 1, w.end()});
     } else if (verb == "tap" && w.size() == 2) {
@@ -170,9 +170,20 @@ std::string Pilot::command(const std::string& line) {
     } else if (verb == "drag" && w.size() == 3) {
       if (auto why = touch_.blocked(w[1])) return error(*why);
       touch_.drag(w[1], w[2]);
-    } else if (verb == "walk" && w.size() == 2) {
+    } else if (verb == "walk" && (w.size() == 2 || w.size() == 3)) {
+      // Its `shot LABEL` lines become LABEL.png, or with a second file one contact sheet.
       Walkthrough walk(game_);
+      const bool sheet = w.size() == 3;
+      if (sheet && !pictures_) return error("this pilot was built without pictures");
+      if (pictures_)
+        walk.onShot = [&](const std::string& label) {
+          if (sheet)
+            pictures_->addToSheet(buildDrawList(world));
+          else
+            pictures_->shot(buildDrawList(world), label + ".png");
+        };
       auto r = walk.run(w[1]);
+      if (sheet) pictures_->saveSheet(w[2]);
       if (!r.ok) return error("line " + std::to_string(r.line) + ": " + r.error);
     } else {
       return error("unknown command: " + line);

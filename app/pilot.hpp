@@ -11,15 +11,22 @@ namespace sm {
 // running game: open, wait, down, move, up, back, pick, shot, state, and tap, drag, walk by name.
 class Pilot {
  public:
-  using ShotFn = std::function<bool(const DrawList&, AssetLibrary&, const std::string&)>;
-  Pilot(Game& game, ShotFn shot) : game_(game), touch_(game), shot_(std::move(shot)) {}
+  // Pictures of the screen; a pilot built without them answers shots with an error.
+  class Pictures {
+   public:
+    virtual ~Pictures() = default;
+    virtual void shot(const DrawList& list, const std::string& file) = 0;  // throws
+    virtual void addToSheet(const DrawList& list) = 0;
+    virtual void saveSheet(const std::string& file) = 0;  // throws
+  };
+  Pilot(Game& game, Pictures* pictures) : game_(game), touch_(game), pictures_(pictures) {}
   std::string command(const std::string& line);
   std::string state(const std::vector<std::string>& names);
 
  private:
   Game& game_;
   Toucher touch_;
-  ShotFn shot_;
+  Pictures* pictures_;
 };
 
 std::string jsonString(const std::string& s);

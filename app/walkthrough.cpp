@@ -81,6 +81,8 @@ std::optional<std::string> Walkthrough::step(const std::vector<std::string>& w) 
       game_.frame();
       if (auto err = checks()) return err;
     }
+  } else if (verb == "prefs" && need(2)) {
+    world.prefs().setInt(w[1], std::stoi(w[2]));
   } else if (verb == "back" && need(0)) {
     world.input().backKey(true);
     game_.frame();

@@ -9,6 +9,7 @@
 namespace sm {
 
 // A walkthrough plays a game by touch, one readable line a step:
+//   prefs KEY VALUE       a stored preference, as an earlier run left it
 //   start                 the first scene of the build
 //   open NAME             that scene, directly
 //   scene NAME            wait until that scene has started

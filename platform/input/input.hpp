@@ -36,6 +36,8 @@ class Input {
   bool mouseWentDown() const { return mouseWentDown_; }
   bool mouseWentUp() const { return mouseWentUp_; }
   bool backWentDown() const { return backWentDown_; }
+  // The back key of this frame goes to something above the game (an ad card).
+  void swallowBack() { backWentDown_ = backHeld_ = false; }
   bool backHeld() const { return backHeld_; }
   bool mouseMoved() const { return mouseMoved_; }
   bool anyDown() const;

@@ -517,15 +517,7 @@ void SceneBook::buildObjects(World& world, const SceneSpec& scene) {
   for (Binding& b : bindings) {
     Origin at(b.origin);
     NodeReader reader(b.fields, b.file, assets_, world, &scene, names);
-    for (auto kv : b.fields) {
-      std::string key = kv.first.as<std::string>();
-      if (auto r = b.renames.find(key); r != b.renames.end()) key = r->second;
-      auto f = b.type->fields.find(key);
-      if (f == b.type->fields.end())
-        fail(b.file, kv.first, b.type->name + " has no field '" + key + "'");
-      NodeReader one(kv.second, b.file, assets_, world, &scene, names);
-      f->second(*b.script, one);
-    }
+    bindFields(world, b, &scene, names);
     // A button must name a message its target answers.
     for (auto& [msgField, targetField] : b.type->messageFields) {
       YAML::Node msgNode, targetNode;
@@ -756,20 +748,28 @@ Object SceneBook::instantiate(World& world, const ObjectSpec& spec, Object paren
   for (auto& child : spec.children) instantiate(world, *child, o);
   if (!bindings_) {
     // A copy made at run time binds its own fields now.
-    std::map<std::string, Object> names;
-    for (Binding& b : local) {
-      for (auto kv : b.fields) {
-        std::string key = kv.first.as<std::string>();
-        if (auto r = b.renames.find(key); r != b.renames.end()) key = r->second;
-        auto f = b.type->fields.find(key);
-        if (f == b.type->fields.end())
-          fail(b.file, kv.first, b.type->name + " has no field '" + key + "'");
-        NodeReader one(kv.second, b.file, assets_, world, nullptr, names);
-        f->second(*b.script, one);
-      }
-    }
+    const std::map<std::string, Object> names;
+    for (const Binding& b : local) bindFields(world, b, nullptr, names);
   }
   return o;
+}
+
+// Reads a script's scene-set fields into it; `enabled` switches the script itself.
+void SceneBook::bindFields(World& world, const Binding& b, const SceneSpec* scene,
+                           const std::map<std::string, Object>& names) {
+  for (auto kv : b.fields) {
+    std::string key = kv.first.as<std::string>();
+    if (auto r = b.renames.find(key); r != b.renames.end()) key = r->second;
+    if (key == "enabled") {
+      b.script->setEnabled(as<bool>(b.file, kv.second, "true or false"));
+      continue;
+    }
+    auto f = b.type->fields.find(key);
+    if (f == b.type->fields.end())
+      fail(b.file, kv.first, b.type->name + " has no field '" + key + "'");
+    NodeReader one(kv.second, b.file, assets_, world, scene, names);
+    f->second(*b.script, one);
+  }
 }
 
 }  // namespace sm

@@ -69,6 +69,8 @@ class SceneBook {
   std::map<std::string, std::unique_ptr<SceneSpec>> specs_;
   const SceneSpec* building_ = nullptr;
   struct Binding;
+  void bindFields(World& world, const Binding& b, const SceneSpec* scene,
+                  const std::map<std::string, Object>& names);
   std::vector<Binding>* bindings_ = nullptr;
 };
 

@@ -622,6 +622,7 @@ void World::scenePhase() {
 
 void World::step() {
   g_current = this;
+  if (beforeFrame) beforeFrame();
   const double dt = kFrame * timeScale;
   ++frame_;
   time_ += dt;
@@ -641,6 +642,7 @@ void World::step() {
 
 void World::inputPhase() {
   input_.beginFrame();
+  if (!adShowing_.empty()) input_.swallowBack();
   if (input_.mouseMoved()) system_.cursorVisible = true;
   if (input_.mouseWentDown()) {
     auto hit = pick(input_.mousePos());
@@ -669,8 +671,25 @@ void World::inputPhase() {
           if (s.enabled()) s.onMouseUp();
         },
         "onMouseUp");
+    clickUiButton(was);
   }
   reapChains();
+}
+
+// A UI button that can be used is clicked by a release over it; each listener is told.
+void World::clickUiButton(Object o) {
+  if (!o.alive() || !objects_[o.id()].uiButton || !objects_[o.id()].uiButton->interactable) return;
+  auto hit = pick(input_.mousePos());
+  if (!hit || !(hit->object == o)) return;
+  const auto listeners = objects_[o.id()].uiButton->onClick;
+  const std::string name = o.name();
+  for (const auto& f : listeners) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      fault("UiButton", name, std::string("click: ") + e.what());
+    }
+  }
 }
 
 void World::physicsPhase() {

@@ -88,6 +88,8 @@ class World {
   void setAdShowing(std::string what) { adShowing_ = std::move(what); }
   std::optional<glm::vec4> bannerBox() const { return bannerBox_; }
   void setBannerBox(std::optional<glm::vec4> box) { bannerBox_ = box; }
+  // Called at the start of every frame, before input: where outside services deliver events.
+  std::function<void()> beforeFrame;
   glm::vec2 screen() const { return screen_; }
   void setScreen(glm::vec2 s) { screen_ = s; }
 
@@ -173,6 +175,7 @@ class World {
   struct TweenRun;
   struct Waiting;
   void inputPhase();
+  void clickUiButton(Object o);
   void physicsPhase();
   void startPhase();
   void updatePhase();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/assets/library.hpp"
 #include "platform/render/draw_list.hpp"
@@ -29,6 +30,23 @@ class ShotCamera {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> painter_;
+};
+
+// Many pictures side by side in one image, four to a row, in the order they came.
+class ContactSheet {
+ public:
+  ContactSheet() = default;
+  ~ContactSheet();
+  ContactSheet(const ContactSheet&) = delete;
+  ContactSheet& operator=(const ContactSheet&) = delete;
+  void add(SDL_Surface* picture);  // copied at a third of its size
+  std::size_t size() const { return pictures_.size(); }
+  void clear();
+  // Writes the sheet; throws std::runtime_error when it cannot.
+  void save(const std::filesystem::path& png);
+
+ private:
+  std::vector<SDL_Surface*> pictures_;
 };
 
 // One picture of one list.

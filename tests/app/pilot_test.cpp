@@ -21,6 +21,7 @@ struct Fixture : ::testing::Test {
     fs::create_directories(dir / "sounds");
     std::ofstream(dir / "art/t.atlas") << "box 0 0 0 10 10 0.5 0.5 2 2\n";
     std::ofstream(dir / "sounds/sounds.list") << "";
+    std::ofstream(dir / "settings.yaml") << "ads: on\n";
     std::ofstream(dir / "scenes/build.yaml") << "scenes: [{name: Only, file: only.yaml}]\n";
     std::ofstream(dir / "scenes/only.yaml") << R"(camera: {half_height: 3.2}
 objects:

@@ -182,5 +182,18 @@ TEST_F(PointerTest, APressAndReleaseInOneFrameCountAndAFingerActsAsTheMouse) {
   EXPECT_FALSE(in.mouseHeld());
 }
 
+TEST_F(PointerTest, AnAdCardTakesTheBackKey) {
+  Input& in = world->input();
+  world->setAdShowing("video");
+  in.backKey(true);
+  steps(1);
+  EXPECT_FALSE(in.backWentDown());
+  in.backKey(false);
+  world->setAdShowing("");
+  in.backKey(true);
+  steps(1);
+  EXPECT_TRUE(in.backWentDown());
+}
+
 }  // namespace
 }  // namespace sm

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/pilot.hpp"
@@ -10,6 +11,26 @@
 #endif
 
 namespace {
+
+#ifdef SPRINKLE_HAVE_SDL
+// Pictures drawn in software, as the window would draw them.
+class Pictures : public sm::Pilot::Pictures {
+ public:
+  explicit Pictures(sm::AssetLibrary& assets) : camera_(assets) {}
+  void shot(const sm::DrawList& list, const std::string& file) override {
+    camera_.save(list, file);
+  }
+  void addToSheet(const sm::DrawList& list) override { sheet_.add(camera_.draw(list)); }
+  void saveSheet(const std::string& file) override {
+    sheet_.save(file);
+    sheet_.clear();
+  }
+
+ private:
+  sm::ShotCamera camera_;
+  sm::ContactSheet sheet_;
+};
+#endif
 
 void usage() {
   std::puts(
@@ -43,19 +64,11 @@ int main(int argc, char** argv) {
   }
   try {
     sm::Game game(options);
-    sm::Pilot::ShotFn shot;
+    std::unique_ptr<sm::Pilot::Pictures> pictures;
 #ifdef SPRINKLE_HAVE_SDL
-    sm::ShotCamera camera(game.assets());
-    shot = [&camera](const sm::DrawList& list, sm::AssetLibrary&, const std::string& file) {
-      try {
-        camera.save(list, file);
-        return true;
-      } catch (const std::exception&) {
-        return false;
-      }
-    };
+    pictures = std::make_unique<Pictures>(game.assets());
 #endif
-    sm::Pilot pilot(game, shot);
+    sm::Pilot pilot(game, pictures.get());
     game.start();
     for (std::string line; std::getline(std::cin, line);) {
       std::cout << pilot.command(line) << std::endl;
