@@ -1,7 +1,13 @@
 #include "games/foodcourt/hub_kitchens/court.hpp"
 
-#include "games/foodcourt/hub_kitchens/shell_link.hpp"
+#include <array>
+
 #include "platform/scene/world.hpp"
+#include "shell/drag.hpp"
+#include "shell/game_manager.hpp"
+#include "shell/glint_button.hpp"
+#include "shell/links.hpp"
+#include "shell/loading_scene.hpp"
 
 namespace sm::foodcourt {
 
@@ -47,38 +53,42 @@ void takeSprite(Object to, Object from) {
   to.sprite().sprite = from.sprite().sprite;
 }
 
-namespace {
-
-Script* scriptNamed(Object o, const std::string& type) {
-  for (Script* s : o.scripts())
-    if (s->typeName() == type && !s->destroyed()) return s;
-  return nullptr;
-}
-
-const ScriptType& typeNamed(World& w, const std::string& name) {
-  const ScriptType* t = w.registry().find(name);
-  if (!t) throw Missing("script type not registered: " + name);
-  return *t;
-}
-
-}  // namespace
-
 void letCarry(Object o) {
-  o.world().addScript(o, typeNamed(o.world(), "Drag"));
+  o.addScript<Drag>();
 }
 
 void stopCarry(Object o) {
-  if (Script* drag = scriptNamed(o, "Drag")) o.world().destroyScript(*drag);
+  o.destroyScript<Drag>();
 }
 
 bool carriable(Object o) {
-  return scriptNamed(o, "Drag") != nullptr;
+  return o.findScript<Drag>() != nullptr;
 }
 
 void setButton(Object o, bool on) {
-  Script* button = scriptNamed(o, "GlintButton");
-  if (!button) throw Missing("no sprite button on '" + o.name() + "'");
-  button->setEnabled(on);
+  o.script<GlintButton>().setEnabled(on);
+}
+
+void markHub(Shop shop) {
+  static constexpr std::array<int GameManager::*, 5> kMarkers = {
+      &GameManager::Next_1, &GameManager::Next_2, &GameManager::Next_3, &GameManager::Next_4,
+      &GameManager::Next_5};
+  GameManager::Instance().*kMarkers[static_cast<int>(shop)] = 1;
+}
+
+void markKitchen(int marker) {
+  static constexpr std::array<int GameManager::*, 5> kMarkers = {
+      &GameManager::Home_1, &GameManager::Home_2, &GameManager::Home_3, &GameManager::Home_4,
+      &GameManager::Home_5};
+  GameManager::Instance().*kMarkers[marker - 1] = 1;
+}
+
+void openRatePage(World& w) {
+  w.system().openLink(links(w).rate);
+}
+
+void openMoreGames(World& w) {
+  w.system().openLink(links(w).more);
 }
 
 bool done(World& w, Shop shop) {
@@ -100,7 +110,7 @@ void openThroughLoading(World& w, int number) {
 }
 
 void openDirect(World& w, const std::string& scene, int number) {
-  sceneNumber() = number;
+  LoadingScene::SceneNumber = number;
   w.loadScene(scene);
 }
 
@@ -108,7 +118,7 @@ StepChain finishVisit(Script& s, Finish f) {
   co_await seconds(0.1);
   World& w = s.world();
   if (f.click) sound(s.find("clicks"));
-  markers().home[f.kitchenMarker - 1] = 1;
+  markKitchen(f.kitchenMarker);
   markDone(w, f.shop);
   if (*f.before) w.log().line(f.before);
   openThroughLoading(w, kHub);

@@ -49,10 +49,13 @@ constexpr int kLauncher = 100;
 void openThroughLoading(World& w, int sceneNumber);
 void openDirect(World& w, const std::string& scene, int sceneNumber);
 
-// Store pages: the hub's and the title's own rate pages, and the publisher's page.
-inline constexpr const char* kHubRatePage = "pages/foodcourt-rate.html";
-inline constexpr const char* kTitleRatePage = "pages/foodcourt-title-rate.html";
-inline constexpr const char* kPublisherPage = "pages/more-games.html";
+// The markers the hub's shop entries and the kitchens' Next leave in the game state.
+void markHub(Shop shop);
+void markKitchen(int marker);  // 1 to 5
+
+// The store pages of the settings.
+void openRatePage(World& w);
+void openMoreGames(World& w);
 
 }  // namespace sm::foodcourt
 

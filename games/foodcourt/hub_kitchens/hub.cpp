@@ -3,7 +3,6 @@
 #include <array>
 
 #include "games/foodcourt/hub_kitchens/court.hpp"
-#include "games/foodcourt/hub_kitchens/shell_link.hpp"
 #include "platform/scene/world.hpp"
 
 namespace sm::foodcourt {
@@ -75,7 +74,7 @@ StepChain SelectionSceneGame3::enter(int shop) {
   scaleLocal(button, f.s, 2.7f);
   co_await seconds(2.7);
 
-  markers().next[shop] = 1;
+  markHub(static_cast<Shop>(shop));
   co_await seconds(0.1);
   openDirect(world(), f.opens, f.sceneNumber);
 }
@@ -104,12 +103,12 @@ StepChain SelectionSceneGame3::Home_Btn() {
 
 void SelectionSceneGame3::rateUs() {
   sound(find("clicks"));
-  world().system().openLink(kHubRatePage);
+  openRatePage(world());
 }
 
 void SelectionSceneGame3::moreGames() {
   sound(find("clicks"));
-  world().system().openLink(kPublisherPage);
+  openMoreGames(world());
 }
 
 }  // namespace sm::foodcourt

@@ -35,12 +35,12 @@ void Main_3::next() {
 
 void Main_3::rateUs() {
   sound(find("clicks"));
-  world().system().openLink(kTitleRatePage);
+  openRatePage(world());
 }
 
 void Main_3::moreGames() {
   sound(find("clicks"));
-  world().system().openLink(kPublisherPage);
+  openMoreGames(world());
 }
 
 }  // namespace sm::foodcourt

@@ -3,7 +3,8 @@
 #include "games/foodcourt/hub_kitchens/bar_bq.hpp"
 #include "games/foodcourt/hub_kitchens/bbq_grill.hpp"
 #include "games/foodcourt/hub_kitchens/dustbin.hpp"
-#include "games/foodcourt/hub_kitchens/shell_link.hpp"
+#include "shell/game_manager.hpp"
+#include "shell/loading_scene.hpp"
 #include "stage.hpp"
 
 namespace sm::foodcourt {
@@ -227,7 +228,7 @@ TEST(Barbecue, BurntPieceGoesToTheDustbinAndReplayComes) {
   EXPECT_LT(s["hand_dustbin"].sprite().order, 0);
   b.kitchen->object().send("Replay");
   s.run(0.2);
-  EXPECT_EQ(sceneNumber(), 14);
+  EXPECT_EQ(LoadingScene::SceneNumber, 14);
   EXPECT_EQ(s.world().sceneName(), "LoadingScene");
   EXPECT_EQ(s.world().prefs().getInt("barbq_p"), 0);
 }
@@ -271,9 +272,9 @@ TEST(Barbecue, NextMarksTheKitchenDone) {
     EXPECT_EQ(s.world().prefs().getInt("barbq_p"), 0);
     s.run(0.1);
     EXPECT_EQ(s.world().prefs().getInt("barbq_p"), 2);
-    EXPECT_EQ(sceneNumber(), 6);
+    EXPECT_EQ(LoadingScene::SceneNumber, 6);
     EXPECT_EQ(s.world().sceneName(), "LoadingScene");
-    EXPECT_EQ(markers().home[0], 1);
+    EXPECT_EQ(GameManager::Instance().Home_1, 1);
     EXPECT_TRUE(s.logged("Next"));
     EXPECT_TRUE(s.logged(othersDone ? "moxel" : "intersitial"));
   }

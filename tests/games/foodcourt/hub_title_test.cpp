@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "games/foodcourt/hub_kitchens/hub.hpp"
-#include "games/foodcourt/hub_kitchens/shell_link.hpp"
 #include "games/foodcourt/hub_kitchens/title.hpp"
+#include "shell/game_manager.hpp"
+#include "shell/loading_scene.hpp"
 #include "stage.hpp"
 
 namespace sm::foodcourt {
@@ -61,15 +62,17 @@ TEST(Hub, MarksDoneShopsAndOpensAllOnceAllAreDone) {
 struct Entry {
   const char* message;
   int shop;
+  int GameManager::*marker;
   float x, s;
   int number;
   const char* opens;
 };
 
 TEST(Hub, ShopEntryZoomsThenOpensTheKitchen) {
-  const Entry entries[] = {{"Bar_B_Q1", 0, 7.18f, 2.23f, 14, "LoadingScene"},
-                           {"Fast_Food1", 2, 5.88f, 1.81f, 16, "Fast_Food"},
-                           {"Ice_Cream", 4, 7.18f, 2.23f, 18, "LoadingScene"}};
+  const Entry entries[] = {
+      {"Bar_B_Q1", 0, &GameManager::Next_1, 7.18f, 2.23f, 14, "LoadingScene"},
+      {"Fast_Food1", 2, &GameManager::Next_3, 5.88f, 1.81f, 16, "Fast_Food"},
+      {"Ice_Cream", 4, &GameManager::Next_5, 7.18f, 2.23f, 18, "LoadingScene"}};
   for (const Entry& e : entries) {
     Stage s;
     for (int i = 0; i < 5; ++i) {
@@ -80,7 +83,7 @@ TEST(Hub, ShopEntryZoomsThenOpensTheKitchen) {
     }
     s.add({"bar-b-q1", "cafe-shop", "fast-food", "pizza-shop1", "ice_cream1", "o-p-e-n-off",
            "Home_Btn"});
-    sceneNumber() = 0;
+    LoadingScene::SceneNumber = 0;
     auto& hub = s.attach<SelectionSceneGame3>("Home_Btn");
     s.frames(1);
     hub.object().send(e.message);
@@ -92,9 +95,9 @@ TEST(Hub, ShopEntryZoomsThenOpensTheKitchen) {
     EXPECT_NEAR(s[kButtons[e.shop]].scale().x, e.s, 1e-3);
     EXPECT_EQ(s.world().sceneName(), "");
     s.run(0.1);
-    EXPECT_EQ(sceneNumber(), e.number);
+    EXPECT_EQ(LoadingScene::SceneNumber, e.number);
     EXPECT_EQ(s.world().sceneName(), e.opens);
-    EXPECT_EQ(markers().next[e.shop], 1);
+    EXPECT_EQ(GameManager::Instance().*e.marker, 1);
   }
 }
 
@@ -103,7 +106,7 @@ TEST(Title, IntroPingsAndTheWayToTheHub) {
   s.add({"title-1", "Character", "Items"});
   s["Items"].setPosition({0, -9, 0});
   auto& title = s.attach<Main_3>("Items");
-  sceneNumber() = 42;
+  LoadingScene::SceneNumber = 42;
   s.frames(1);
   s.run(0.05);
   EXPECT_NEAR(at(s["Items"]).y, -9, 1e-3);
@@ -114,7 +117,7 @@ TEST(Title, IntroPingsAndTheWayToTheHub) {
   title.object().send("next");
   s.frames(1);
   EXPECT_EQ(s.world().sceneName(), "SelectionScene");
-  EXPECT_EQ(sceneNumber(), 42);
+  EXPECT_EQ(LoadingScene::SceneNumber, 42);
 }
 
 }  // namespace

@@ -5,16 +5,14 @@
 #include <fstream>
 
 #include "games/foodcourt/hub_kitchens/register.hpp"
+#include "shell/drag.hpp"
+#include "shell/game_manager.hpp"
+#include "shell/glint_button.hpp"
+#include "shell/register.hpp"
 
 namespace sm::foodcourt {
 
 namespace {
-
-// What the shell gives the food court, reduced to what the kitchens look at.
-struct Drag : Script {
-  bool carriesObject() const override { return true; }
-};
-struct GlintButton : Script {};
 
 constexpr const char* kScenes[] = {"LoadingScene", "SelectionScene", "Fast_Food", "Pizza",
                                    "GameSelectionScene"};
@@ -36,9 +34,9 @@ std::filesystem::path writeScenes() {
 }  // namespace
 
 Stage::Stage() : dir_(writeScenes()), assets_(dir_) {
+  shell::registerScripts(registry_);
   registerScripts(registry_);
-  registry_.add<Drag>("Drag");
-  registry_.add<GlintButton>("GlintButton");
+  GameManager::reset();
   book_ = std::make_unique<SceneBook>(dir_ / "scenes", assets_, registry_);
   world_ = std::make_unique<World>(assets_, registry_);
   world_->setSceneBook(book_.get());

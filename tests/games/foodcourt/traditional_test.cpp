@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "games/foodcourt/hub_kitchens/shell_link.hpp"
 #include "games/foodcourt/hub_kitchens/traditional.hpp"
+#include "shell/game_manager.hpp"
+#include "shell/loading_scene.hpp"
 #include "stage.hpp"
 
 namespace sm::foodcourt {
@@ -137,8 +138,8 @@ TEST(Traditional, PotThenTrayToTheNextButton) {
   k.kitchen->object().send("Next_Btn");
   s.run(0.2);
   EXPECT_EQ(s.world().prefs().getInt("tra_p"), 2);
-  EXPECT_EQ(sceneNumber(), 6);
-  EXPECT_EQ(markers().home[3], 1);
+  EXPECT_EQ(LoadingScene::SceneNumber, 6);
+  EXPECT_EQ(GameManager::Instance().Home_4, 1);
   EXPECT_TRUE(s.logged("Cmp"));
 }
 
