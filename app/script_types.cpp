@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 #include "games/foodcourt/hub_kitchens/register.hpp"
+#include "games/foodcourt/shops/register.hpp"
 #include "shell/register.hpp"
 
 namespace sm {
@@ -7,6 +8,7 @@ namespace sm {
 void registerScriptTypes(ScriptRegistry& registry) {
   shell::registerScripts(registry);
   foodcourt::registerScripts(registry);
+  foodcourt::shops::registerScripts(registry);
 }
 
 }  // namespace sm

@@ -43,13 +43,10 @@ StepChain Bar_B_Q::Start_Action() {
   co_await seconds(2.1);
 
   Object customer = find("Arabian_Ch");
-  sound(find("walks"));
-  moveLocal(customer, 4.8f, 1.1f, 2.7f);
-  scaleLocal(customer, 0.2f, 2.7f);
+  walkIn(*this, customer, 4.8f, 1.1f, 0.2f, 2.7f);
   co_await seconds(2.7);
 
-  customer.animator().enabled = false;
-  find("walks").audio().stop();
+  arrive(*this, customer);
   co_await seconds(0.9);
 
   scaleLocal(find("text_1"), 2, 2.7f);

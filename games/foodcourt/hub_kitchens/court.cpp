@@ -49,6 +49,17 @@ void zoom(const Script& s, float x, float y, float scale, float time) {
   scaleLocal(bg, scale, time);
 }
 
+void walkIn(const Script& s, Object customer, float x, float y, float scale, float time) {
+  sound(s.find("walks"));
+  moveLocal(customer, x, y, time);
+  scaleLocal(customer, scale, time);
+}
+
+void arrive(const Script& s, Object customer) {
+  customer.animator().enabled = false;
+  s.find("walks").audio().stop();
+}
+
 void takeSprite(Object to, Object from) {
   to.sprite().sprite = from.sprite().sprite;
 }

@@ -22,6 +22,11 @@ void scaleLocal(Object o, float s, float time);
 // Moves and scales the background together so that its work area fills the view.
 void zoom(const Script& s, float x, float y, float scale, float time);
 
+// The customer walks to local (x, y), growing or shrinking to `scale`, while steps sound; and
+// stands still when there.
+void walkIn(const Script& s, Object customer, float x, float y, float scale, float time);
+void arrive(const Script& s, Object customer);
+
 // The sprite of `from` shown by `to`.
 void takeSprite(Object to, Object from);
 

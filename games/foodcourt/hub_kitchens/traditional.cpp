@@ -74,13 +74,10 @@ StepChain Traditional::Start_Action() {
   left.sprite().order = 1;
   Object customer = find("women_ch");
   customer.animator().enabled = true;
-  sound(find("walks"));
-  moveLocal(customer, -2.44f, -0.16f, 4.7f);
-  scaleLocal(customer, 0.2f, 4.7f);
+  walkIn(*this, customer, -2.44f, -0.16f, 0.2f, 4.7f);
   co_await seconds(4.7);
 
-  customer.animator().enabled = false;
-  find("walks").audio().stop();
+  arrive(*this, customer);
   co_await seconds(0.1);
 
   scaleLocal(find("text_1"), 2, 3);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "games/foodcourt/hub_kitchens/register.hpp"
+#include "games/foodcourt/shops/register.hpp"
 #include "shell/drag.hpp"
 #include "shell/game_manager.hpp"
 #include "shell/glint_button.hpp"
@@ -36,6 +37,7 @@ std::filesystem::path writeScenes() {
 Stage::Stage() : dir_(writeScenes()), assets_(dir_) {
   shell::registerScripts(registry_);
   registerScripts(registry_);
+  shops::registerScripts(registry_);
   GameManager::reset();
   book_ = std::make_unique<SceneBook>(dir_ / "scenes", assets_, registry_);
   world_ = std::make_unique<World>(assets_, registry_);

@@ -1,0 +1,16 @@
+#include "games/foodcourt/shops/register.hpp"
+
+#include "games/foodcourt/shops/fast_food.hpp"
+#include "games/foodcourt/shops/serving.hpp"
+
+namespace sm::foodcourt::shops {
+
+void registerScripts(ScriptRegistry& r) {
+  r.add<Fast_Food>("Fast_Food");
+  r.add<Collider_Fast_Food>("Collider_Fast_Food");
+  r.add<Al_Items_Collider>("Al_Items_Collider");
+  r.add<Basket_Collider_Fast_Food>("Basket_Collider_Fast_Food");
+  r.add<character_fast_food>("character_fast_food");
+}
+
+}  // namespace sm::foodcourt::shops
