@@ -1,6 +1,7 @@
 #include "games/foodcourt/shops/register.hpp"
 
 #include "games/foodcourt/shops/fast_food.hpp"
+#include "games/foodcourt/shops/ice_cream.hpp"
 #include "games/foodcourt/shops/pizza.hpp"
 #include "games/foodcourt/shops/serving.hpp"
 
@@ -17,6 +18,9 @@ void registerScripts(ScriptRegistry& r) {
   r.add<Pain_1>("Pain_1");
   r.add<Trey_Collider>("Trey_Collider");
   r.add<Pizza_Character_Collider>("Pizza_Character_Collider");
+  r.add<Scene_Ice_Cream>("Scene_Ice_Cream");
+  r.add<Cone_1_Collider>("Cone_1_Collider");
+  r.add<IceCream_Character_Collider>("IceCream_Character_Collider");
 }
 
 }  // namespace sm::foodcourt::shops
