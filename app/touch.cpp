@@ -38,9 +38,13 @@ std::optional<std::string> Toucher::blocked(const std::string& name) const {
   Object o = named(name);
   if (!o) return "'" + name + "' is not in the scene";
   if (!o.hasCollider() || !o.collider().enabled) return "'" + name + "' has no live collider";
-  for (Script* s : o.scripts())
-    if (!s->enabled() && s->typeName().find("Button") != std::string::npos)
-      return "'" + name + "' is switched off";
+  // A switched-off button is no control, unless another script (a lock) answers for it.
+  bool offButton = false, answered = false;
+  for (Script* s : o.scripts()) {
+    if (!s->enabled() && s->typeName().find("Button") != std::string::npos) offButton = true;
+    if (s->enabled()) answered = true;
+  }
+  if (offButton && !answered) return "'" + name + "' is switched off";
   glm::vec4 box;
   screenBox(w, o, box);
   glm::vec2 vmin, vmax;
@@ -95,7 +99,7 @@ void Toucher::tap(const std::string& name) {
   up();
 }
 
-void Toucher::drag(const std::string& item, const std::string& target) {
+void Toucher::drag(const std::string& item, const std::string& target, double hold) {
   const glm::vec2 from = centre(item);
   glm::vec4 box;
   screenBox(game_.world(), named(target), box);
@@ -103,7 +107,7 @@ void Toucher::drag(const std::string& item, const std::string& target) {
   down(from);
   constexpr int kSteps = 20;
   for (int i = 1; i <= kSteps; ++i) move(from + (to - from) * (float(i) / kSteps));
-  for (int i = 0; i < 3; ++i) game_.frame();
+  for (int i = 0; i < 3 + std::lround(hold * 60); ++i) game_.frame();
   up();
 }
 

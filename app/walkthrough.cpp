@@ -75,6 +75,9 @@ std::optional<std::string> Walkthrough::step(const std::vector<std::string>& w) 
   } else if (verb == "drag" && need(2)) {
     if (auto why = touch_.waitFor(w[1], patience)) return why;
     touch_.drag(w[1], w[2]);
+  } else if (verb == "hold" && need(3)) {
+    if (auto why = touch_.waitFor(w[1], patience)) return why;
+    touch_.drag(w[1], w[2], std::stod(w[3]));
   } else if (verb == "wait" && need(1)) {
     const int frames = static_cast<int>(std::lround(std::stod(w[1]) * 60));
     for (int i = 0; i < frames; ++i) {

@@ -520,10 +520,12 @@ void World::tweenPhase(double dt) {
     if (r->kind == TweenKind::shake) {
       const double time = r->shakeRequest.time;
       if (r->elapsed + kEpsilon >= time) {
-        finished.push_back(r);
+        if (r->shakeRequest.loop == Loop::none) finished.push_back(r);
+        r->elapsed = 0;
         continue;
       }
-      const glm::vec3 a = r->shakeRequest.amount * static_cast<float>(1 - r->elapsed / time);
+      const glm::vec3 a =
+          glm::abs(r->shakeRequest.amount) * static_cast<float>(1 - r->elapsed / time);
       r->swing(d.angles,
                {random_.range(-a.x, a.x), random_.range(-a.y, a.y), random_.range(-a.z, a.z)});
       continue;
@@ -615,6 +617,10 @@ void World::scenePhase() {
   const std::string name = *pendingScene_;
   pendingScene_.reset();
   if (!book_) throw Missing("no scenes");
+  if (book_->indexOf(name) < 0) {  // the game stays where it is
+    fault("scene change", name, "no scene '" + name + "' in the build");
+    return;
+  }
   book_->open(*this, name);
 }
 
