@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "games/foodcourt/hub_kitchens/hub.hpp"
 #include "games/foodcourt/hub_kitchens/title.hpp"
+#include "games/foodcourt/shops/ice_cream.hpp"
 #include "shell/game_manager.hpp"
 #include "shell/loading_scene.hpp"
 #include "stage.hpp"
@@ -16,6 +20,20 @@ constexpr const char* kAnimations[] = {"bar_b_l", "traditional_l", "fast_food_l"
                                        "icecream_l"};
 constexpr const char* kMarks[] = {"bar_b_l_a", "traditional_l_a", "fast_food_l_a", "pizza_l_a",
                                   "icecream_l_a"};
+
+// The square with its five fronts, the pizza's lamp and the home button below the screen.
+SelectionSceneGame3& buildHub(Stage& s) {
+  for (int i = 0; i < 5; ++i) {
+    s.add(kButtons[i]);
+    s.button(kButtons[i]);
+    s.add(kAnimations[i]);
+    s.add(kMarks[i]).sprite().enabled = false;
+  }
+  s.add({"bar-b-q1", "cafe-shop", "fast-food", "pizza-shop1", "ice_cream1", "o-p-e-n-off",
+         "Home_Btn"});
+  s["Home_Btn"].setPosition({0, -5, 0});
+  return s.attach<SelectionSceneGame3>("Home_Btn");
+}
 
 TEST(Hub, MarksDoneShopsAndOpensAllOnceAllAreDone) {
   struct Case {
@@ -33,17 +51,8 @@ TEST(Hub, MarksDoneShopsAndOpensAllOnceAllAreDone) {
   };
   for (const Case& c : cases) {
     Stage s;
-    for (int i = 0; i < 5; ++i) {
-      s.world().prefs().setInt(kKeys[i], c.keys[i]);
-      s.add(kButtons[i]);
-      s.button(kButtons[i]);
-      s.add(kAnimations[i]);
-      s.add(kMarks[i]).sprite().enabled = false;
-    }
-    s.add({"bar-b-q1", "cafe-shop", "fast-food", "pizza-shop1", "ice_cream1", "o-p-e-n-off",
-           "Home_Btn"});
-    s["Home_Btn"].setPosition({0, -5, 0});
-    s.attach<SelectionSceneGame3>("Home_Btn");
+    for (int i = 0; i < 5; ++i) s.world().prefs().setInt(kKeys[i], c.keys[i]);
+    buildHub(s);
     s.frames(1);
     for (int i = 0; i < 5; ++i) {
       const bool closed = c.closed[i];
@@ -75,16 +84,8 @@ TEST(Hub, ShopEntryZoomsThenOpensTheKitchen) {
       {"Ice_Cream", 4, &GameManager::Next_5, 7.18f, 2.23f, 18, "LoadingScene"}};
   for (const Entry& e : entries) {
     Stage s;
-    for (int i = 0; i < 5; ++i) {
-      s.add(kButtons[i]);
-      s.button(kButtons[i]);
-      s.add(kAnimations[i]);
-      s.add(kMarks[i]);
-    }
-    s.add({"bar-b-q1", "cafe-shop", "fast-food", "pizza-shop1", "ice_cream1", "o-p-e-n-off",
-           "Home_Btn"});
     LoadingScene::SceneNumber = 0;
-    auto& hub = s.attach<SelectionSceneGame3>("Home_Btn");
+    auto& hub = buildHub(s);
     s.frames(1);
     hub.object().send(e.message);
     s.run(0.2);
@@ -99,6 +100,30 @@ TEST(Hub, ShopEntryZoomsThenOpensTheKitchen) {
     EXPECT_EQ(s.world().sceneName(), e.opens);
     EXPECT_EQ(GameManager::Instance().*e.marker, 1);
   }
+}
+
+// A kitchen finished before the app is closed is still ticked when it is opened again.
+TEST(Hub, ADoneKitchenStaysTickedAcrossARestart) {
+  const auto file =
+      std::filesystem::temp_directory_path() / ("foodcourt-keys-" + std::to_string(::getpid()));
+  std::filesystem::remove(file);
+  {
+    Stage s;
+    Prefs prefs(file);
+    s.world().setPrefs(&prefs);
+    s.add({"hand_ice", "left_door", "right_door", "Girl_Ch"});
+    s.add("kitchen").addScript<Scene_Ice_Cream>().object().send("Next_Btn");
+    s.run(0.2);
+  }
+  Stage s;
+  Prefs prefs(file);
+  s.world().setPrefs(&prefs);
+  buildHub(s);
+  s.frames(1);
+  EXPECT_TRUE(s["icecream_l_a"].sprite().enabled);
+  EXPECT_FALSE(s["Ice_cream"].scripts()[0]->enabled());
+  EXPECT_TRUE(s["Bar_B-Q"].scripts()[0]->enabled());
+  std::filesystem::remove(file);
 }
 
 TEST(Title, IntroPingsAndTheWayToTheHub) {
