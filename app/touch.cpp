@@ -33,14 +33,23 @@ glm::vec2 Toucher::centre(const std::string& name) const {
   return {(box.x + box.z) / 2, (box.y + box.w) / 2};
 }
 
+bool Toucher::switchedOff(Object o) {
+  for (Script* s : o.scripts())
+    if (!s->enabled() && s->typeName().find("Button") != std::string::npos) return true;
+  return false;
+}
+
+bool Toucher::usedUp(const std::string& name) const {
+  Object o = named(name);
+  return !o || !o.hasCollider() || !o.collider().enabled || switchedOff(o);
+}
+
 std::optional<std::string> Toucher::blocked(const std::string& name) const {
   World& w = game_.world();
   Object o = named(name);
   if (!o) return "'" + name + "' is not in the scene";
   if (!o.hasCollider() || !o.collider().enabled) return "'" + name + "' has no live collider";
-  for (Script* s : o.scripts())
-    if (!s->enabled() && s->typeName().find("Button") != std::string::npos)
-      return "'" + name + "' is switched off";
+  if (switchedOff(o)) return "'" + name + "' is switched off";
   glm::vec4 box;
   screenBox(w, o, box);
   glm::vec2 vmin, vmax;

@@ -1,0 +1,353 @@
+#include "app/toddler.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace sm {
+namespace {
+
+bool isHand(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string head = name.substr(0, 4);
+  std::transform(head.begin(), head.end(), head.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return head == "hand" && (name.size() == 4 || !std::isalpha(static_cast<unsigned char>(name[4])));
+}
+
+bool showing(Object o) {
+  if (!o.hasSprite()) return false;
+  const SpriteRenderer& s = o.sprite();
+  const glm::vec3 scale = o.scale();
+  return s.enabled && s.sprite && s.color.a > 0.01f && std::abs(scale.x * scale.y) > 1e-4f;
+}
+
+bool carries(Object o) {
+  for (Script* s : o.scripts())
+    if (s->carriesObject() && s->enabled()) return true;
+  return false;
+}
+
+// True when a press on `hit` reaches `o`: the hit is o or one of its children.
+bool reaches(Object hit, Object o) {
+  for (; hit; hit = hit.parent())
+    if (hit == o) return true;
+  return false;
+}
+
+std::string fixed(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+}  // namespace
+
+Toddler::Toddler(Game& game, std::vector<std::string> lines, uint32_t seed)
+    : game_(game), touch_(game), lines_(std::move(lines)), random_(seed) {}
+
+void Toddler::watchFrame() {
+  World& w = game_.world();
+  if (w.sceneName() != scene_) {
+    if (!handLeft_ && !handsShowing_.empty())
+      handLeft_ = "hint hand '" + handsShowing_[0] + "' still showing as '" + scene_ + "' ended";
+    scene_ = w.sceneName();
+    ++changes_;
+    if (!onRoad(scene_)) wandered_ = true;
+  }
+  handsShowing_.clear();
+  for (Object o : w.all(true))
+    if (isHand(o.name()) && showing(o)) handsShowing_.push_back(o.name());
+}
+
+bool Toddler::onRoad(const std::string& scene) const {
+  for (const std::string& line : lines_) {
+    auto w = Walkthrough::words(line);
+    if (w.size() == 2 && (w[0] == "scene" || w[0] == "open") && w[1] == scene) return true;
+  }
+  return false;
+}
+
+// A step after the scene's first start and before the walk's last step.
+std::size_t Toddler::stopStep() {
+  std::vector<std::size_t> steps;
+  bool started = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    auto w = Walkthrough::words(lines_[i]);
+    if (w.empty()) continue;
+    if (started) steps.push_back(i);
+    started = started || w[0] == "start" || w[0] == "open";
+  }
+  if (steps.empty()) return lines_.size();
+  return steps[pick(static_cast<int>(steps.size()))];
+}
+
+ToddlerResult Toddler::run(const std::string& finalScene) {
+  World& w = game_.world();
+  const std::size_t faultsAtStart = w.faults().size();
+  game_.afterFrame = [this] { watchFrame(); };
+  struct Unwatch {
+    Game& g;
+    ~Unwatch() { g.afterFrame = nullptr; }
+  } unwatch{game_};
+  ToddlerResult r;
+  auto fail = [&](std::string why) {
+    r.ok = false;
+    r.reason = std::move(why);
+    return r;
+  };
+  const std::size_t stop = stopStep();
+  Walkthrough before(game_);
+  if (auto b = before.runLines(lines_, 0, stop); !b.ok)
+    return fail("line " + std::to_string(b.line) + ", before the toddler: " + b.error);
+  const std::string at = w.sceneName();
+  const double seconds = between(2, 12);
+  const std::size_t unheld = w.unheldEnters();
+  wandered_ = false;
+  play(seconds);
+  r.played = "after line " + std::to_string(stop) + " in '" + at + "', " + fixed(seconds) + " s, " +
+             std::to_string(actions_) + " things";
+  if (w.faults().size() > faultsAtStart) return fail("fault: " + w.faults()[faultsAtStart].text());
+  if (w.unheldEnters() > unheld) return fail("an item met a drop zone while nobody held it");
+  if (!sceneChanged())
+    if (auto lost = lostItem()) return fail(*lost);
+  if (auto hand = handLeft_) return fail(*hand);
+  if (wandered_ || w.system().quitRequested()) {
+    r.left = true;
+    return r;
+  }
+  std::size_t from = stop;
+  if (w.sceneName() != at) {
+    // The toddler moved the game on, or back: go on from the step that waits for its scene.
+    auto s = Walkthrough::sceneStep(lines_, w.sceneName(), stop);
+    for (std::size_t i = 0; !s && i < stop; ++i)
+      if (Walkthrough::sceneStep(lines_, w.sceneName(), i, i + 1)) from = i + 1;
+    if (s) from = *s + 1;
+    if (!s && from == stop) {
+      r.left = true;
+      return r;
+    }
+  }
+  Walkthrough rest(game_);
+  rest.resuming = true;
+  const WalkResult after = rest.runLines(lines_, from);
+  if (w.faults().size() > faultsAtStart) return fail("fault: " + w.faults()[faultsAtStart].text());
+  if (auto hand = handLeft_) return fail(*hand);
+  if (wandered_ || w.system().quitRequested()) {
+    r.left = true;
+    return r;
+  }
+  if (!after.ok) return fail("line " + std::to_string(after.line) + ": " + after.error);
+  if (w.sceneName() != finalScene)
+    return fail("ends in '" + w.sceneName() + "', not '" + finalScene + "'");
+  return r;
+}
+
+void Toddler::play(double seconds) {
+  World& w = game_.world();
+  changesAtPlay_ = changes_;
+  const uint64_t end = w.frame() + static_cast<uint64_t>(seconds * 60);
+  while (w.frame() < end && !sceneChanged() && !w.system().quitRequested()) act();
+  releaseAll();
+  rest(1);
+  // Let carried items fly home before looking for them.
+  for (int i = 0; i < 300 && !sceneChanged(); ++i) {
+    bool moving = false;
+    for (const Spot& s : liveSpots(true))
+      moving = moving || w.tweening(s.object, World::TweenKind::move);
+    if (!moving) break;
+    game_.frame();
+  }
+}
+
+void Toddler::act() {
+  ++actions_;
+  const int steps = 1 + pick(30);
+  switch (pick(12)) {
+    case 0:
+    case 1:
+    case 2: {
+      auto spots = liveSpots(false);
+      tapAt(spots.empty() ? anywhere() : spots[pick(static_cast<int>(spots.size()))].centre);
+      break;
+    }
+    case 3:
+    case 4:
+      tapAt(anywhere());
+      break;
+    case 5: {
+      const glm::vec2 p = somewhere();
+      tapAt(p);
+      tapAt(p);
+      break;
+    }
+    case 6:
+    case 7:
+    case 8: {
+      auto items = liveSpots(true);
+      const glm::vec2 from =
+          !items.empty() && pick(2) ? items[pick(int(items.size()))].centre : somewhere();
+      dragFrom(from, pick(2) ? edge() : anywhere(), steps, 0);
+      break;
+    }
+    case 9:
+      twoFingers();
+      break;
+    case 10:
+      rest(between(0.1, 1.5));
+      break;
+    default:
+      dragFrom(somewhere(), somewhere(), 1 + pick(4) * 30, 0);  // a long press, or a slow slide
+  }
+}
+
+void Toddler::tapAt(glm::vec2 p) {
+  touch_.down(p);
+  for (int i = pick(6); i > 0; --i) game_.frame();
+  touch_.up();
+}
+
+void Toddler::dragFrom(glm::vec2 from, glm::vec2 to, int steps, int finger) {
+  touch_.down(from, finger);
+  held_[finger] = true;
+  for (int i = 1; i <= steps; ++i) touch_.move(from + (to - from) * (float(i) / steps), finger);
+  touch_.up(finger);
+  held_[finger] = false;
+}
+
+void Toddler::twoFingers() {
+  const glm::vec2 a = somewhere(), b = somewhere();
+  const glm::vec2 ta = pick(2) ? edge() : anywhere(), tb = anywhere();
+  touch_.down(a, 0);
+  touch_.down(b, 1);
+  held_ = {true, true};
+  const int steps = 1 + pick(20);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = float(i) / steps;
+    touch_.move(a + (ta - a) * t, 0);
+    touch_.move(b + (tb - b) * t, 1);
+  }
+  const int first = pick(2);
+  touch_.up(first);
+  touch_.up(1 - first);
+  held_ = {false, false};
+}
+
+void Toddler::rest(double seconds) {
+  World& w = game_.world();
+  for (int i = 0; i < seconds * 60 && !sceneChanged() && !w.system().quitRequested(); ++i)
+    game_.frame();
+}
+
+void Toddler::releaseAll() {
+  for (int f = 0; f < 2; ++f)
+    if (held_[f]) touch_.up(f);
+  held_ = {false, false};
+}
+
+std::optional<std::string> Toddler::lostItem() {
+  World& w = game_.world();
+  glm::vec2 vmin, vmax;
+  w.view(vmin, vmax);
+  for (Object o : w.all(true)) {
+    glm::vec4 box;
+    if (!o.hasCollider() || !o.collider().enabled || !carries(o) || !Toucher::screenBox(w, o, box))
+      continue;
+    const glm::vec2 c{(box.x + box.z) / 2, (box.y + box.w) / 2};
+    const std::string where = " at (" + fixed(c.x) + ", " + fixed(c.y) + ")";
+    if (c.x <= vmin.x || c.x >= vmax.x || c.y <= vmin.y || c.y >= vmax.y)
+      return "item '" + o.name() + "' rests out of view" + where;
+    auto hit = w.pick(c);
+    if (!hit || !reaches(hit->object, o))
+      return "item '" + o.name() + "' rests under '" + (hit ? hit->object.name() : "") + "'" +
+             where;
+  }
+  return std::nullopt;
+}
+
+std::vector<Toddler::Spot> Toddler::liveSpots(bool itemsOnly) {
+  World& w = game_.world();
+  glm::vec2 vmin, vmax;
+  w.view(vmin, vmax);
+  std::vector<Spot> out;
+  for (Object o : w.all(true)) {
+    glm::vec4 b;
+    if (!o.hasCollider() || !o.collider().enabled || (itemsOnly && !carries(o)) ||
+        !Toucher::screenBox(w, o, b))
+      continue;
+    const glm::vec2 c{(b.x + b.z) / 2, (b.y + b.w) / 2};
+    out.push_back({o, glm::clamp(c, vmin, vmax)});
+  }
+  return out;
+}
+
+glm::vec2 Toddler::anywhere() {
+  const glm::vec2 s = game_.world().screen();
+  return {between(0, s.x), between(0, s.y)};
+}
+
+// A point on the view's very edge or the screen's.
+glm::vec2 Toddler::edge() {
+  glm::vec2 lo, hi;
+  game_.world().view(lo, hi);
+  if (pick(2)) {
+    lo = {0, 0};
+    hi = game_.world().screen();
+  }
+  const glm::vec2 p{between(lo.x, hi.x), between(lo.y, hi.y)};
+  switch (pick(4)) {
+    case 0:
+      return {lo.x, p.y};
+    case 1:
+      return {hi.x - 1, p.y};
+    case 2:
+      return {p.x, lo.y};
+    default:
+      return {p.x, hi.y - 1};
+  }
+}
+
+glm::vec2 Toddler::somewhere() {
+  auto spots = liveSpots(false);
+  if (spots.empty() || pick(2)) return anywhere();
+  return spots[pick(static_cast<int>(spots.size()))].centre;
+}
+
+GameOptions toddlerOptions(const GameOptions& base, uint32_t seed) {
+  GameOptions o = base;
+  o.seed = seed;
+  o.adsOn = false;
+  o.prefsFile.reset();
+  return o;
+}
+
+std::unique_ptr<Game> freshGame(const GameOptions& o) {
+  Game::forgetStatics();
+  auto game = std::make_unique<Game>(o);
+  game->world().system().opener = [](const std::string&) {};
+  return game;
+}
+
+WalkResult walkAlone(const GameOptions& o, const std::vector<std::string>& lines,
+                     std::string& finalScene) {
+  auto game = freshGame(o);
+  Walkthrough walk(*game);
+  const WalkResult r = walk.runLines(lines);
+  finalScene = game->world().sceneName();
+  return r;
+}
+
+ToddlerResult playToddler(const GameOptions& base, const std::filesystem::path& file,
+                          uint32_t seed) {
+  auto lines = Walkthrough::readLines(file);
+  if (!lines) return {false, false, "cannot read " + file.string(), ""};
+  const GameOptions o = toddlerOptions(base, seed);
+  std::string finalScene;
+  if (auto alone = walkAlone(o, *lines, finalScene); !alone.ok)
+    return {false, false, "line " + std::to_string(alone.line) + ", walked alone: " + alone.error,
+            ""};
+  auto game = freshGame(o);
+  return Toddler(*game, *lines, seed).run(finalScene);
+}
+
+}  // namespace sm

@@ -1,0 +1,87 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/touch.hpp"
+#include "app/walkthrough.hpp"
+
+namespace sm {
+
+struct ToddlerResult {
+  bool ok = true;
+  bool left = false;   // a control took the game off the walk's scenes, or closed it
+  std::string reason;  // why it failed
+  std::string played;  // what the toddler did, in a few words
+};
+
+// A seeded random player. It follows a walkthrough to a random step, then for a few seconds
+// taps, double-taps, drags things anywhere, lets go at the screen's edge and uses two fingers,
+// on live controls and on nothing, all by touch. Then the rest of the walkthrough must still
+// reach the walk's final scene, passing by the steps that the toddler already played.
+//
+// It also fails on a fault, on an item left where a child can't take it again, and on a hint
+// hand showing when a scene ends. An item is any active object with a carrying script and a
+// live collider: once things rest after play, its collider's screen centre must lie in the view
+// and a press there must reach it. A hint hand is an active object named "hand", or "hand"
+// followed by anything but a letter ("hand3", "Hand_left"), whose sprite is shown with some
+// alpha; none may be showing in the last frame drawn before the scene changes.
+class Toddler {
+ public:
+  Toddler(Game& game, std::vector<std::string> lines, uint32_t seed);
+  // `finalScene`: where the walk ends when played alone.
+  ToddlerResult run(const std::string& finalScene);
+
+ private:
+  struct Spot {
+    Object object;
+    glm::vec2 centre;
+  };
+  void watchFrame();
+  std::size_t stopStep();
+  void play(double seconds);
+  void act();
+  void tapAt(glm::vec2 p);
+  void dragFrom(glm::vec2 from, glm::vec2 to, int steps, int finger);
+  void twoFingers();
+  void rest(double seconds);
+  void releaseAll();
+  std::optional<std::string> lostItem();
+  std::optional<std::string> failure();
+  std::vector<Spot> liveSpots(bool itemsOnly);
+  glm::vec2 anywhere();
+  glm::vec2 edge();
+  glm::vec2 somewhere();
+  bool sceneChanged() const { return changes_ != changesAtPlay_; }
+  bool onRoad(const std::string& scene) const;
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  double between(double a, double b) { return std::uniform_real_distribution<>(a, b)(random_); }
+
+  Game& game_;
+  Toucher touch_;
+  std::vector<std::string> lines_;
+  std::mt19937 random_;
+  std::vector<bool> held_ = std::vector<bool>(2, false);
+  std::string scene_;
+  std::vector<std::string> handsShowing_;
+  std::optional<std::string> handLeft_;
+  bool wandered_ = false;
+  int changes_ = 0, changesAtPlay_ = 0, actions_ = 0;
+};
+
+// The options of a fresh start for the toddler: this seed, no ads, preferences in memory.
+GameOptions toddlerOptions(const GameOptions& base, uint32_t seed);
+// A fresh start of the app: the shell's statics forgotten, links opening nothing.
+std::unique_ptr<Game> freshGame(const GameOptions& options);
+// Plays the lines alone on a fresh game, and tells where they end.
+WalkResult walkAlone(const GameOptions& options, const std::vector<std::string>& lines,
+                     std::string& finalScene);
+
+// A fresh start of the app with this seed, no ads and empty preferences: plays the walk alone to
+// learn its final scene, then again with the toddler.
+ToddlerResult playToddler(const GameOptions& base, const std::filesystem::path& walk,
+                          uint32_t seed);
+
+}  // namespace sm
