@@ -136,13 +136,13 @@ std::string Pilot::toddler(const std::string& file, const std::string& seedWord)
   auto lines = Walkthrough::readLines(file);
   if (!lines) return error("cannot read " + file);
   const GameOptions o = toddlerOptions(game_->options(), static_cast<uint32_t>(seed));
-  std::string finalScene;
-  if (auto alone = walkAlone(o, *lines, finalScene); !alone.ok)
+  Toddler::Road road;
+  if (auto alone = walkAlone(o, *lines, road); !alone.ok)
     return error("line " + std::to_string(alone.line) + ", walked alone: " + alone.error);
   own_ = freshGame(o);
   game_ = own_.get();
   touch_.emplace(*game_);
-  const ToddlerResult r = Toddler(*game_, *lines, static_cast<uint32_t>(seed)).run(finalScene);
+  const ToddlerResult r = Toddler(*game_, *lines, static_cast<uint32_t>(seed)).run(road);
   return std::string("{\"ok\": ") + (r.ok ? "true" : "false") +
          ", \"left\": " + (r.left ? "true" : "false") + ", \"reason\": " + jsonString(r.reason) +
          ", \"played\": " + jsonString(r.played) + "}";

@@ -53,19 +53,14 @@ void Toddler::watchFrame() {
       handLeft_ = "hint hand '" + handsShowing_[0] + "' still showing as '" + scene_ + "' ended";
     scene_ = w.sceneName();
     ++changes_;
-    if (!onRoad(scene_)) wandered_ = true;
+    if (!road_.count(scene_) && !wandered_) {
+      wandered_ = true;
+      wentTo_ = scene_;
+    }
   }
   handsShowing_.clear();
   for (Object o : w.all(true))
     if (isHand(o.name()) && showing(o)) handsShowing_.push_back(o.name());
-}
-
-bool Toddler::onRoad(const std::string& scene) const {
-  for (const std::string& line : lines_) {
-    auto w = Walkthrough::words(line);
-    if (w.size() == 2 && (w[0] == "scene" || w[0] == "open") && w[1] == scene) return true;
-  }
-  return false;
 }
 
 // A step after the scene's first start and before the walk's last step.
@@ -82,8 +77,9 @@ std::size_t Toddler::stopStep() {
   return steps[pick(static_cast<int>(steps.size()))];
 }
 
-ToddlerResult Toddler::run(const std::string& finalScene) {
+ToddlerResult Toddler::run(const Road& road) {
   World& w = game_.world();
+  road_ = road.scenes;
   const std::size_t faultsAtStart = w.faults().size();
   game_.afterFrame = [this] { watchFrame(); };
   struct Unwatch {
@@ -91,6 +87,11 @@ ToddlerResult Toddler::run(const std::string& finalScene) {
     ~Unwatch() { g.afterFrame = nullptr; }
   } unwatch{game_};
   ToddlerResult r;
+  auto leave = [&] {
+    r.left = true;
+    r.played += w.system().quitRequested() ? ", closed the game" : ", went to '" + wentTo_ + "'";
+    return r;
+  };
   auto fail = [&](std::string why) {
     r.ok = false;
     r.reason = std::move(why);
@@ -105,6 +106,7 @@ ToddlerResult Toddler::run(const std::string& finalScene) {
   const std::size_t unheld = w.unheldEnters();
   wandered_ = false;
   play(seconds);
+  r.touches = touches_;
   r.played = "after line " + std::to_string(stop) + " in '" + at + "', " + fixed(seconds) + " s, " +
              std::to_string(actions_) + " things";
   if (w.faults().size() > faultsAtStart) return fail("fault: " + w.faults()[faultsAtStart].text());
@@ -112,35 +114,45 @@ ToddlerResult Toddler::run(const std::string& finalScene) {
   if (!sceneChanged())
     if (auto lost = lostItem()) return fail(*lost);
   if (auto hand = handLeft_) return fail(*hand);
-  if (wandered_ || w.system().quitRequested()) {
-    r.left = true;
-    return r;
-  }
+  if (wandered_ || w.system().quitRequested()) return leave();
   std::size_t from = stop;
   if (w.sceneName() != at) {
     // The toddler moved the game on, or back: go on from the step that waits for its scene.
     auto s = Walkthrough::sceneStep(lines_, w.sceneName(), stop);
-    for (std::size_t i = 0; !s && i < stop; ++i)
-      if (Walkthrough::sceneStep(lines_, w.sceneName(), i, i + 1)) from = i + 1;
-    if (s) from = *s + 1;
-    if (!s && from == stop) {
-      r.left = true;
-      return r;
-    }
+    if (!s) s = lastSceneStep(w.sceneName(), stop);
+    if (s) from = *s + 1;  // else a scene the walk passes without a step of its own
   }
-  Walkthrough rest(game_);
-  rest.resuming = true;
-  const WalkResult after = rest.runLines(lines_, from);
+  const WalkResult after = finish(from, r);
   if (w.faults().size() > faultsAtStart) return fail("fault: " + w.faults()[faultsAtStart].text());
   if (auto hand = handLeft_) return fail(*hand);
-  if (wandered_ || w.system().quitRequested()) {
-    r.left = true;
-    return r;
-  }
+  if (wandered_ || w.system().quitRequested()) return leave();
   if (!after.ok) return fail("line " + std::to_string(after.line) + ": " + after.error);
-  if (w.sceneName() != finalScene)
-    return fail("ends in '" + w.sceneName() + "', not '" + finalScene + "'");
+  if (w.sceneName() != road.finalScene)
+    return fail("ends in '" + w.sceneName() + "', not '" + road.finalScene + "'");
   return r;
+}
+
+// The last `scene NAME` step before the step at `before`.
+std::optional<std::size_t> Toddler::lastSceneStep(const std::string& name, std::size_t before) {
+  std::optional<std::size_t> last;
+  for (std::size_t i = 0; i < before; ++i)
+    if (Walkthrough::sceneStep(lines_, name, i, i + 1)) last = i;
+  return last;
+}
+
+// Plays the rest of the walk. Where the toddler undid a step of this scene (a dialog opened
+// again), the walk tries once more from where the scene began.
+WalkResult Toddler::finish(std::size_t from, ToddlerResult& r) {
+  Walkthrough rest(game_);
+  rest.resuming = true;
+  const WalkResult first = rest.runLines(lines_, from);
+  if (first.ok || wandered_ || game_.world().system().quitRequested()) return first;
+  const auto begun = lastSceneStep(game_.world().sceneName(), first.line - 1);
+  if (!begun) return first;
+  r.played += ", the scene again from line " + std::to_string(*begun + 2);
+  Walkthrough again(game_);
+  again.resuming = true;
+  return again.runLines(lines_, *begun + 1);
 }
 
 void Toddler::play(double seconds) {
@@ -201,13 +213,22 @@ void Toddler::act() {
   }
 }
 
+void Toddler::note(const std::string& what, glm::vec2 a, glm::vec2 b) {
+  std::string line =
+      std::to_string(game_.world().frame()) + " " + what + " " + fixed(a.x) + " " + fixed(a.y);
+  if (b.x >= 0) line += " to " + fixed(b.x) + " " + fixed(b.y);
+  touches_.push_back(line);
+}
+
 void Toddler::tapAt(glm::vec2 p) {
+  note("tap", p);
   touch_.down(p);
   for (int i = pick(6); i > 0; --i) game_.frame();
   touch_.up();
 }
 
 void Toddler::dragFrom(glm::vec2 from, glm::vec2 to, int steps, int finger) {
+  note("drag in " + std::to_string(steps) + " steps", from, to);
   touch_.down(from, finger);
   held_[finger] = true;
   for (int i = 1; i <= steps; ++i) touch_.move(from + (to - from) * (float(i) / steps), finger);
@@ -218,6 +239,8 @@ void Toddler::dragFrom(glm::vec2 from, glm::vec2 to, int steps, int finger) {
 void Toddler::twoFingers() {
   const glm::vec2 a = somewhere(), b = somewhere();
   const glm::vec2 ta = pick(2) ? edge() : anywhere(), tb = anywhere();
+  note("two fingers, first", a, ta);
+  note("two fingers, second", b, tb);
   touch_.down(a, 0);
   touch_.down(b, 1);
   held_ = {true, true};
@@ -329,11 +352,12 @@ std::unique_ptr<Game> freshGame(const GameOptions& o) {
 }
 
 WalkResult walkAlone(const GameOptions& o, const std::vector<std::string>& lines,
-                     std::string& finalScene) {
+                     Toddler::Road& road) {
   auto game = freshGame(o);
+  game->afterFrame = [&] { road.scenes.insert(game->world().sceneName()); };
   Walkthrough walk(*game);
   const WalkResult r = walk.runLines(lines);
-  finalScene = game->world().sceneName();
+  road.finalScene = game->world().sceneName();
   return r;
 }
 
@@ -342,12 +366,12 @@ ToddlerResult playToddler(const GameOptions& base, const std::filesystem::path& 
   auto lines = Walkthrough::readLines(file);
   if (!lines) return {false, false, "cannot read " + file.string(), ""};
   const GameOptions o = toddlerOptions(base, seed);
-  std::string finalScene;
-  if (auto alone = walkAlone(o, *lines, finalScene); !alone.ok)
+  Toddler::Road road;
+  if (auto alone = walkAlone(o, *lines, road); !alone.ok)
     return {false, false, "line " + std::to_string(alone.line) + ", walked alone: " + alone.error,
             ""};
   auto game = freshGame(o);
-  return Toddler(*game, *lines, seed).run(finalScene);
+  return Toddler(*game, *lines, seed).run(road);
 }
 
 }  // namespace sm

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,18 @@ namespace sm {
 
 struct ToddlerResult {
   bool ok = true;
-  bool left = false;   // a control took the game off the walk's scenes, or closed it
-  std::string reason;  // why it failed
-  std::string played;  // what the toddler did, in a few words
+  bool left = false;                 // a control took the game off the walk's scenes, or closed it
+  std::string reason;                // why it failed
+  std::string played;                // what the toddler did, in a few words
+  std::vector<std::string> touches;  // each touch, with its frame and screen points
 };
 
 // A seeded random player. It follows a walkthrough to a random step, then for a few seconds
 // taps, double-taps, drags things anywhere, lets go at the screen's edge and uses two fingers,
 // on live controls and on nothing, all by touch. Then the rest of the walkthrough must still
-// reach the walk's final scene, passing by the steps that the toddler already played.
+// reach the walk's final scene, passing by the steps that the toddler already played; where the
+// toddler undid one (a dialog opened again), the scene's part of the walk is tried once more.
+// A control that takes the game to a scene the walk never visits, or closes it, is a pass too.
 //
 // It also fails on a fault, on an item left where a child can't take it again, and on a hint
 // hand showing when a scene ends. An item is any active object with a carrying script and a
@@ -31,8 +35,12 @@ struct ToddlerResult {
 class Toddler {
  public:
   Toddler(Game& game, std::vector<std::string> lines, uint32_t seed);
-  // `finalScene`: where the walk ends when played alone.
-  ToddlerResult run(const std::string& finalScene);
+  // How the walk goes when played alone.
+  struct Road {
+    std::set<std::string> scenes;  // every scene it passes through
+    std::string finalScene;
+  };
+  ToddlerResult run(const Road& road);
 
  private:
   struct Spot {
@@ -41,8 +49,11 @@ class Toddler {
   };
   void watchFrame();
   std::size_t stopStep();
+  std::optional<std::size_t> lastSceneStep(const std::string& name, std::size_t before);
+  WalkResult finish(std::size_t from, ToddlerResult& r);
   void play(double seconds);
   void act();
+  void note(const std::string& what, glm::vec2 a, glm::vec2 b = {-1, -1});
   void tapAt(glm::vec2 p);
   void dragFrom(glm::vec2 from, glm::vec2 to, int steps, int finger);
   void twoFingers();
@@ -55,7 +66,6 @@ class Toddler {
   glm::vec2 edge();
   glm::vec2 somewhere();
   bool sceneChanged() const { return changes_ != changesAtPlay_; }
-  bool onRoad(const std::string& scene) const;
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   double between(double a, double b) { return std::uniform_real_distribution<>(a, b)(random_); }
 
@@ -63,8 +73,10 @@ class Toddler {
   Toucher touch_;
   std::vector<std::string> lines_;
   std::mt19937 random_;
+  std::vector<std::string> touches_;
   std::vector<bool> held_ = std::vector<bool>(2, false);
-  std::string scene_;
+  std::set<std::string> road_;
+  std::string scene_, wentTo_;
   std::vector<std::string> handsShowing_;
   std::optional<std::string> handLeft_;
   bool wandered_ = false;
@@ -75,9 +87,9 @@ class Toddler {
 GameOptions toddlerOptions(const GameOptions& base, uint32_t seed);
 // A fresh start of the app: the shell's statics forgotten, links opening nothing.
 std::unique_ptr<Game> freshGame(const GameOptions& options);
-// Plays the lines alone on a fresh game, and tells where they end.
+// Plays the lines alone on a fresh game, and tells where they go.
 WalkResult walkAlone(const GameOptions& options, const std::vector<std::string>& lines,
-                     std::string& finalScene);
+                     Toddler::Road& road);
 
 // A fresh start of the app with this seed, no ads and empty preferences: plays the walk alone to
 // learn its final scene, then again with the toddler.

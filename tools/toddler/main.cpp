@@ -12,6 +12,7 @@ namespace {
 void usage() {
   std::puts(
       "usage: toddler [--seeds A-B] [--walk FILE...] [--verbose]\n"
+      "--verbose: every run, and the touches of each failure.\n"
       "Plays seeds A to B (default 1-50) over each walkthrough (default: all of the game's).");
 }
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
       if (!r.ok)
         std::printf("%s seed %u: %s (%s)\n", name.c_str(), seed, r.reason.c_str(),
                     r.played.c_str());
+      if (!r.ok && verbose)
+        for (const std::string& t : r.touches) std::printf("  %s\n", t.c_str());
       else if (verbose)
         std::printf("%s seed %u: %s%s\n", name.c_str(), seed, r.played.c_str(),
                     r.left ? ", left the walk's scenes" : "");

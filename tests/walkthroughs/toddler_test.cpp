@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/toddler.hpp"
+
+namespace sm {
+namespace {
+
+const std::filesystem::path kWalks = WALKS_DIR;
+
+GameOptions options() {
+  GameOptions o;
+  o.dataDir = DATA_DIR;
+  return o;
+}
+
+struct Case {
+  std::string walk;
+  uint32_t seed;
+};
+
+std::vector<Case> batch() {
+  std::vector<Case> cases;
+  for (const auto& e : std::filesystem::directory_iterator(kWalks))
+    if (e.path().extension() == ".walk")
+      for (uint32_t seed = 1; seed <= 5; ++seed) cases.push_back({e.path().stem().string(), seed});
+  std::sort(cases.begin(), cases.end(),
+            [](auto& a, auto& b) { return std::tie(a.walk, a.seed) < std::tie(b.walk, b.seed); });
+  return cases;
+}
+
+// Seeds that once found a fault, kept.
+const std::vector<Case> kKept = {
+    // A press just after a tap on a dialog's button swallowed the tap: the dialog stayed open.
+    {"shell-first-start-to-launcher", 4},
+    {"shell-second-start-skips-gate", 10},
+};
+
+class ToddlerPlays : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ToddlerPlays, SceneStillFinishes) {
+  const Case& c = GetParam();
+  const ToddlerResult r = playToddler(options(), kWalks / (c.walk + ".walk"), c.seed);
+  EXPECT_TRUE(r.ok) << c.walk << " seed " << c.seed << ": " << r.reason << " (" << r.played << ")";
+}
+
+std::string name(const ::testing::TestParamInfo<Case>& info) {
+  std::string n = info.param.walk + "_" + std::to_string(info.param.seed);
+  std::replace(n.begin(), n.end(), '-', '_');
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, ToddlerPlays, ::testing::ValuesIn(batch()), name);
+INSTANTIATE_TEST_SUITE_P(Kept, ToddlerPlays, ::testing::ValuesIn(kKept), name);
+
+// The same seed plays the same game.
+TEST(Toddler, SeedRepeats) {
+  const auto walk = kWalks / "shell-first-start-to-launcher.walk";
+  const ToddlerResult a = playToddler(options(), walk, 21), b = playToddler(options(), walk, 21);
+  EXPECT_EQ(a.touches, b.touches);
+  EXPECT_FALSE(a.touches.empty());
+  EXPECT_EQ(a.played, b.played);
+}
+
+// Resuming passes by the steps whose controls went with their scene, but still has to arrive.
+TEST(Toddler, ResumingPassesByOnlyWhatIsDone) {
+  auto lines = *Walkthrough::readLines(kWalks / "shell-second-start-skips-gate.walk");
+  const auto stay = std::find(lines.begin(), lines.end(), "tap stay_btn") - lines.begin();
+  auto game = freshGame(toddlerOptions(options(), 1));
+  ASSERT_TRUE(Walkthrough(*game).runLines(lines).ok);
+
+  Walkthrough again(*game);
+  again.patience = 1;
+  EXPECT_FALSE(again.runLines(lines, stay).ok) << "a plain walk needs its controls";
+  again.resuming = true;
+  EXPECT_TRUE(again.runLines(lines, stay).ok);
+  EXPECT_EQ(again.passedBy, (std::vector<int>{int(stay) + 1, int(stay) + 3}));
+
+  lines.push_back("scene Privacy");
+  EXPECT_FALSE(again.runLines(lines, lines.size() - 1).ok);
+}
+
+}  // namespace
+}  // namespace sm
