@@ -1,10 +1,12 @@
 #include "app/game.hpp"
+#include "games/sweets/menus_baking/register.hpp"
 #include "shell/register.hpp"
 
 namespace sm {
 
 void registerScriptTypes(ScriptRegistry& registry) {
   shell::registerScripts(registry);
+  sweets::registerScripts(registry);
 }
 
 }  // namespace sm

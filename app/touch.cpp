@@ -104,7 +104,7 @@ void Toucher::tap(const std::string& name) {
   up();
 }
 
-void Toucher::drag(const std::string& item, const std::string& target) {
+void Toucher::drag(const std::string& item, const std::string& target, double hold) {
   const glm::vec2 from = centre(item);
   glm::vec4 box;
   screenBox(game_.world(), named(target), box);
@@ -112,7 +112,7 @@ void Toucher::drag(const std::string& item, const std::string& target) {
   down(from);
   constexpr int kSteps = 20;
   for (int i = 1; i <= kSteps; ++i) move(from + (to - from) * (float(i) / kSteps));
-  for (int i = 0; i < 3; ++i) game_.frame();
+  for (int i = 0; i < 3 + std::lround(hold * 60); ++i) game_.frame();
   up();
 }
 

@@ -26,7 +26,8 @@ class Toucher {
   void up(int finger = 0);
   void tap(const std::string& name);
   // Carries `item` onto `target` in small steps, then lets go.
-  void drag(const std::string& item, const std::string& target);
+  // Carries the item onto the target; `hold` seconds there before letting go.
+  void drag(const std::string& item, const std::string& target, double hold = 0);
   glm::vec2 centre(const std::string& name) const;
 
  private:

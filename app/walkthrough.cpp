@@ -125,6 +125,10 @@ std::optional<std::string> Walkthrough::step(const std::vector<std::string>& w) 
     bool passed = false;
     if (auto why = reach(w[1], passed)) return why;
     if (!passed) touch_.drag(w[1], w[2]);
+  } else if (verb == "hold" && need(3)) {
+    bool passed = false;
+    if (auto why = reach(w[1], passed)) return why;
+    if (!passed) touch_.drag(w[1], w[2], std::stod(w[3]));
   } else if (verb == "wait" && need(1)) {
     const int frames = static_cast<int>(std::lround(std::stod(w[1]) * 60));
     for (int i = 0; i < frames; ++i) {

@@ -15,6 +15,7 @@ namespace sm {
 //   scene NAME            wait until that scene has started
 //   tap NAME              wait until NAME can be tapped, then tap it
 //   drag ITEM TARGET      carry ITEM onto TARGET and let go
+//   hold ITEM TARGET S    carry ITEM onto TARGET and keep it there S seconds
 //   wait SECONDS          let the game run
 //   back                  the back key
 //   shot LABEL            a picture, when pictures are asked for

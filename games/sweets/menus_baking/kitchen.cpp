@@ -1,0 +1,72 @@
+#include "games/sweets/menus_baking/kitchen.hpp"
+
+namespace sm::sweets {
+namespace {
+
+Act giveBakedBowlItsDrag() {
+  return [](Stage& s) { s["bowl"].addScript<Drag2>(); };
+}
+
+std::vector<Act> joined(std::vector<Act> first, const std::vector<Act>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+}  // namespace
+
+KitchenRoutines bakingRoutines(const KitchenTable& t) {
+  std::vector<Act> grinderOn = {
+      sound("grindersound"),           burst("hitgrinder"),        hide("hand8"),
+      buttonOff("grinder_machine_on"), hide("grinder_machine_on"), animatorOn("stawbery_layer0")};
+  if (t.maskRise) grinderOn.push_back(move("dmask", *t.maskRise));
+  return {
+      .start = {{{wideCamera()}, 2},
+                {{move("egg_bowl", {.x = -2.62f, .time = 1.5f, .ease = Ease::easeInElastic})}, 0.9},
+                {{sound("run")}, 1.5},
+                {{show("hand1")}}},
+      .cap = {{{burst("hitmilk"), hide("hand2"), buttonOff("cap"), animatorOn("cap")}, 1},
+              {{show("hand3"), colliderOn("milk_pack")}}},
+      .sugarCap = {{{burst("hitsugar"), hide("hand5"), buttonOff("sugar_pot_cap"),
+                     animatorOn("sugar_pot_cap")},
+                    1.8},
+                   {{animatorOn("spoon")}, 1.3},
+                   {{animatorOff("spoon"), show("hand3"), colliderOn("spoon")}}},
+      .grinderOn = {{grinderOn, 3},
+                    {{show("stawbery_layer2")}, 3},
+                    {{show("mix_layer_final")}, 3},
+                    {{buttonOn("grinder_machine_off"), hide("stawbery_layer2"),
+                      destroyObject("stawbery_layer0"), show("hand8")}}},
+      .grinderOff = {{{hush("grindersound"), burst("hitgrinder"), hide("hand8"),
+                       buttonOff("grinder_machine_off"), show("grinder_machine_on"),
+                       animatorOff("mix_layer_final")},
+                      1},
+                     {{show("hand1"), colliderOn("grinder_machine"), colliderOn("collider1")}}},
+      .ovenDoor = {{{burst("hitoven1"), hide("hand10"), buttonOff("oven_door"), hide("oven_door"),
+                     show("oven_door1")},
+                    1.2},
+                   {{colliderOn("collider3"), colliderOn("bowl"), show("hand11")}}},
+      .ovenOn = {{joined({sound("ovensound"), burst("hitoven2"), hide("hand12"),
+                          buttonOff("oven_on"), animatorOn("cake_tough")},
+                         t.ovenOnToo),
+                  7},
+                 {{show("hand13"), buttonOn("oven_off")}}},
+      .ovenOff = {{joined(t.ovenOffFirst, {hush("ovensound"), burst("hitoven3"), hide("hand13"),
+                                           buttonOff("oven_off"), animatorOff("cake_tough"),
+                                           hide("oven_door"), show("oven_door1")}),
+                   1.1},
+                  {{giveBakedBowlItsDrag(), colliderOn("bowl"), colliderOn("collider4"),
+                    show("hand14")}}},
+      .next = {{{burst("hitnext")}, 0.3}, {{leaveFor(7)}}},
+  };
+}
+
+const KitchenRoutines& cake_making::routines() {
+  static const KitchenRoutines cake = bakingRoutines({});
+  return cake;
+}
+
+void registerKitchens(ScriptRegistry& registry) {
+  registry.add<cake_making>("cake_making");
+}
+
+}  // namespace sm::sweets

@@ -1,0 +1,97 @@
+#include "games/sweets/menus_baking/steps.hpp"
+
+#include "shell/glint_button.hpp"
+#include "shell/loading_scene.hpp"
+
+namespace sm::sweets {
+
+StepChain perform(Script& self, const Steps& steps, Object dropped) {
+  Stage stage{self, dropped};
+  for (const Step& step : steps) {
+    for (const Act& act : step.acts) act(stage);
+    if (step.wait > 0) co_await seconds(step.wait);
+  }
+}
+
+void setButton(Object o, bool on) {
+  o.script<GlintButton>().setEnabled(on);
+}
+
+Act show(std::string name) {
+  return [name](Stage& s) { s[name].sprite().enabled = true; };
+}
+Act hide(std::string name) {
+  return [name](Stage& s) { s[name].sprite().enabled = false; };
+}
+Act colliderOn(std::string name) {
+  return [name](Stage& s) { s[name].collider().enabled = true; };
+}
+Act colliderOff(std::string name) {
+  return [name](Stage& s) { s[name].collider().enabled = false; };
+}
+Act buttonOn(std::string name) {
+  return [name](Stage& s) { setButton(s[name], true); };
+}
+Act buttonOff(std::string name) {
+  return [name](Stage& s) { setButton(s[name], false); };
+}
+Act animatorOn(std::string name) {
+  return [name](Stage& s) { s[name].animator().enabled = true; };
+}
+Act animatorOff(std::string name) {
+  return [name](Stage& s) { s[name].animator().enabled = false; };
+}
+Act activate(std::string name, bool on) {
+  return [name, on](Stage& s) { s[name].setActive(on); };
+}
+Act destroyObject(std::string name) {
+  return [name](Stage& s) { s[name].destroy(); };
+}
+
+Act sound(std::string name) {
+  return [name](Stage& s) { s[name].audio().play(); };
+}
+Act hush(std::string name) {
+  return [name](Stage& s) { s[name].audio().stop(); };
+}
+Act burst(std::string name) {
+  return [name](Stage& s) { s[name].particles().play(); };
+}
+Act calm(std::string name) {
+  return [name](Stage& s) { s[name].particles().stop(); };
+}
+Act cue() {
+  return [](Stage& s) {
+    s["stars"].audio().play();
+    s["comp"].particles().play();
+  };
+}
+
+Act move(std::string name, Tween t) {
+  t.local = true;
+  return [name, t](Stage& s) { s[name].moveTo(t); };
+}
+Act scale(std::string name, Tween t) {
+  t.local = true;
+  return [name, t](Stage& s) { s[name].scaleTo(t); };
+}
+Act turn(std::string name, Tween t) {
+  t.local = true;
+  return [name, t](Stage& s) { s[name].rotateTo(t); };
+}
+
+Act droppedAnimatorOn() {
+  return [](Stage& s) { s.dropped.animator().enabled = true; };
+}
+Act droppedColliderOff() {
+  return [](Stage& s) { s.dropped.collider().enabled = false; };
+}
+
+Act leaveFor(int sceneNumber) {
+  return [sceneNumber](Stage& s) { loadThrough(s.self.world(), sceneNumber); };
+}
+Act wideCamera() {
+  return [](Stage& s) { s.self.world().mainCamera().camera().aspect = 1.5f; };
+}
+
+}  // namespace sm::sweets

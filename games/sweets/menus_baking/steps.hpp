@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/world.hpp"
+
+namespace sm::sweets {
+
+// What an action works on: the script running it and the item that a drop brought in.
+struct Stage {
+  Script& self;
+  Object dropped;
+  Object operator[](const std::string& name) const { return self.find(name); }
+};
+
+// One thing that happens on screen, then the next. A step's actions run in one frame.
+using Act = std::function<void(Stage&)>;
+struct Step {
+  std::vector<Act> acts;
+  double wait = 0;
+};
+using Steps = std::vector<Step>;
+
+// Runs the steps one after another; the steps must outlive the chain (recipes keep them).
+StepChain perform(Script& self, const Steps& steps, Object dropped = {});
+
+// Sprites, colliders, buttons and animators switched on or off.
+Act show(std::string name);
+Act hide(std::string name);
+Act colliderOn(std::string name);
+Act colliderOff(std::string name);
+Act buttonOn(std::string name);
+Act buttonOff(std::string name);
+Act animatorOn(std::string name);
+Act animatorOff(std::string name);
+Act activate(std::string name, bool on);
+Act destroyObject(std::string name);
+
+// Sounds (audio sources) and particles, by object name.
+Act sound(std::string name);
+Act hush(std::string name);
+Act burst(std::string name);
+Act calm(std::string name);
+// The little fanfare of a step done: "stars", then the particles "comp".
+Act cue();
+
+// Tweens on the object's own parent space; only the axes given move.
+Act move(std::string name, Tween t);
+Act scale(std::string name, Tween t);
+Act turn(std::string name, Tween t);
+
+// The dropped item: its own animator, its collider.
+Act droppedAnimatorOn();
+Act droppedColliderOff();
+
+// Loads through the loading screen with a scene number.
+Act leaveFor(int sceneNumber);
+Act wideCamera();
+
+// Lets a sprite button take presses, or not.
+void setButton(Object o, bool on);
+
+}  // namespace sm::sweets

@@ -1,0 +1,149 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+#include "games/sweets/menus_baking/drag.hpp"
+
+namespace sm::sweets {
+
+// One drop a zone takes: the zone's own name, the item's name and what then happens.
+struct Pair {
+  std::string own, other;
+  Steps steps;
+};
+using Pairs = std::vector<Pair>;
+
+// Taking the dropped item: its hint hand hides, and it no longer follows the finger or
+// jumps back.
+template <class Drag>
+Act take(std::string hand) {
+  return [hand](Stage& s) {
+    s[hand].sprite().enabled = false;
+    s.dropped.collider().enabled = false;
+    s.dropped.destroyScript<Drag>();
+  };
+}
+
+// An item that can no longer be dragged.
+template <class Drag>
+Act undrag(std::string name) {
+  return [name](Stage& s) { s[name].destroyScript<Drag>(); };
+}
+
+// A drop zone of a baking scene: every drop that matches a pair runs that pair's steps, side
+// by side with any that still run.
+template <class Member>
+class PairTrigger : public Script {
+ public:
+  void onTriggerEnter(Object other) override {
+    for (const Pair& p : Member::pairs()) {
+      if (object().name() == p.own && other.name() == p.other) {
+        run(perform(*this, p.steps, other));
+        return;
+      }
+    }
+  }
+};
+
+// The batter's drops, as every recipe makes them; `then` is what the recipe does next, ending
+// with the next hint hand.
+struct Pour {
+  std::string item;
+  float tilt;  // about z, in degrees
+  glm::vec2 at;
+};
+Pair crackEgg(Steps then);
+// The carton tips and pours while `fill` grows; it turns to `tiltBack` and leaves.
+Pair pourCarton(const Pour& carton, Act fill, float tiltBack, Steps then);
+Pair cutPacket(const std::string& piece, const std::string& knife, const std::string& pack);
+// The packet tips, `dust` falls and `heap` grows; it turns back and leaves.
+Pair pourPacket(const Pour& packet, const std::string& dust, Act heap, Steps then);
+// The spoon turns over the bowl at `at` and the sugar drops in; the sugar pot leaves.
+Pair tipSpoon(glm::vec2 at, Steps then);
+// The blender's jar tips and its contents change as `blend` says; the jar flies up.
+Pair emptyJar(glm::vec2 at, std::vector<Act> blend, Steps then);
+// The mixing bowl tips into the cake tin while `pourOut` moves its layers; the bowl leaves.
+Pair emptyBowl(std::vector<Act> pourOut, Steps then);
+
+// The end of every sweets making scene: the sweet shines, then more, rate and next come in.
+// Its first step joins the last step of the drop that ends the scene.
+Steps withFinale(Steps steps);
+
+// The mixing zone: while the tool stays inside, the mixed layer fills in and the loose layers
+// fade; once it is full the mixer leaves and the next machine comes.
+struct Mix {
+  std::string zone, tool;
+  std::string filling, fading, following, shrinking;
+  std::vector<std::string> hands;
+  std::vector<std::string> sounds, particles, layerAnimators;
+  Tween shrink;
+  Steps done;
+};
+
+template <class Member>
+class MixerTrigger : public Script {
+ public:
+  void onTriggerEnter(Object other) override {
+    if (!mixing(other)) return;
+    const Mix& m = Member::mix();
+    for (const auto& p : m.particles) find(p).particles().play();
+    for (const auto& s : m.sounds) find(s).audio().play();
+  }
+  void onTriggerStay(Object other) override {
+    const Mix& m = Member::mix();
+    if (mixing(other)) stir(m);
+    if (finished_ || find(m.filling).sprite().color.a < 1) return;
+    finished_ = true;
+    run(perform(*this, m.done));
+  }
+  void onTriggerExit(Object other) override {
+    if (!mixing(other)) return;
+    const Mix& m = Member::mix();
+    for (const auto& s : m.sounds) find(s).audio().stop();
+    for (const auto& p : m.particles) find(p).particles().stop();
+    for (const auto& a : m.layerAnimators) find(a).animator().enabled = false;
+    find(m.shrinking).stopTweens();
+  }
+
+ private:
+  bool mixing(Object other) const {
+    const Mix& m = Member::mix();
+    return object().name() == m.zone && other.name() == m.tool;
+  }
+  void stir(const Mix& m) {
+    for (const auto& h : m.hands) find(h).sprite().enabled = false;
+    for (const auto& a : m.layerAnimators) find(a).animator().enabled = true;
+    Tween shrink = m.shrink;
+    shrink.local = true;
+    find(m.shrinking).scaleTo(shrink);
+    SpriteRenderer& filling = find(m.filling).sprite();
+    filling.color = Color(1, 1, 1, filling.color.a + 0.001f);
+    SpriteRenderer& fading = find(m.fading).sprite();
+    fading.color = Color(1, 1, 1, fading.color.a - 0.001f);
+    find(m.following).sprite().color = Color(1, 1, 1, fading.color.a - 0.001f);
+  }
+  bool finished_ = false;
+};
+
+// The cake scene's four zones.
+struct collider1 : PairTrigger<collider1> {
+  static const Pairs& pairs();
+};
+struct collider2 : MixerTrigger<collider2> {
+  static const Mix& mix();
+};
+struct collider3 : PairTrigger<collider3> {
+  static const Pairs& pairs();
+};
+struct collider4 : PairTrigger<collider4> {
+  static void describe(Describe<collider4>& d) {
+    d.field("unicon1", &collider4::unicon1).field("unicon2", &collider4::unicon2);
+  }
+  static const Pairs& pairs();
+  Object unicon1, unicon2;
+};
+
+void registerTriggers(ScriptRegistry& registry);
+
+}  // namespace sm::sweets

@@ -1,0 +1,55 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene_book.hpp"
+#include "platform/scene/world.hpp"
+#include "shell/glint_button.hpp"
+
+namespace sm::sweets::test {
+
+// A small world with every object a sweets scene names, each with every component, far apart,
+// under a camera that sees them all. Empty scenes of the build stand behind loads by name.
+class Kitchen {
+ public:
+  Kitchen();
+  ~Kitchen();
+  World& world() { return *world_; }
+
+  Object put(const std::string& name, glm::vec3 at);
+  Object put(const std::string& name);
+  Object button(const std::string& name, const std::string& message, int item = 0);
+  template <class T>
+  T& control(const std::string& on) {
+    return put(on).addScript<T>();
+  }
+
+  Object operator[](const std::string& name) const { return world_->find(name); }
+  bool shown(const std::string& name) const { return (*this)[name].sprite().enabled; }
+  bool takes(const std::string& name) const { return (*this)[name].collider().enabled; }
+  bool live(const std::string& name) const;
+
+  void wait(double seconds);
+  // The player: a tap on a button sends its message when the button is live.
+  void tap(const std::string& name, Object to);
+  void press(const std::string& item);
+  void carryTo(const std::string& target);
+  void carryTo(glm::vec3 place);
+  void release();
+  void drop(const std::string& item, const std::string& target);
+
+ private:
+  glm::vec2 screenOf(const std::string& name) const;
+  std::filesystem::path dir_;
+  AssetLibrary assets_;
+  ScriptRegistry registry_;
+  std::unique_ptr<SceneBook> book_;
+  std::unique_ptr<World> world_;
+  int placed_ = 0;
+};
+
+}  // namespace sm::sweets::test
