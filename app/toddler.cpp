@@ -7,6 +7,9 @@
 namespace sm {
 namespace {
 
+// A scene change this many frames after a back press is the back key's.
+constexpr uint64_t kBackLeaves = 120;
+
 bool isHand(const std::string& name) {
   if (name.size() < 4) return false;
   std::string head = name.substr(0, 4);
@@ -48,8 +51,10 @@ Toddler::Toddler(Game& game, std::vector<std::string> lines, uint32_t seed)
 
 void Toddler::watchFrame() {
   World& w = game_.world();
+  if (w.input().backWentDown()) lastBack_ = w.frame();
   if (w.sceneName() != scene_) {
-    if (!handLeft_ && !handsShowing_.empty())
+    const bool byBack = lastBack_ && w.frame() - *lastBack_ <= kBackLeaves;
+    if (!handLeft_ && !handsShowing_.empty() && !byBack)
       handLeft_ = "hint hand '" + handsShowing_[0] + "' still showing as '" + scene_ + "' ended";
     scene_ = w.sceneName();
     ++changes_;
@@ -132,11 +137,13 @@ ToddlerResult Toddler::run(const Road& road) {
   return r;
 }
 
-// The last `scene NAME` step before the step at `before`.
+// The last `scene NAME` or `open NAME` step before the step at `before`.
 std::optional<std::size_t> Toddler::lastSceneStep(const std::string& name, std::size_t before) {
   std::optional<std::size_t> last;
-  for (std::size_t i = 0; i < before; ++i)
-    if (Walkthrough::sceneStep(lines_, name, i, i + 1)) last = i;
+  for (std::size_t i = 0; i < std::min(before, lines_.size()); ++i) {
+    auto w = Walkthrough::words(lines_[i]);
+    if (w.size() == 2 && (w[0] == "scene" || w[0] == "open") && w[1] == name) last = i;
+  }
   return last;
 }
 
@@ -220,16 +227,23 @@ void Toddler::note(const std::string& what, glm::vec2 a, glm::vec2 b) {
   touches_.push_back(line);
 }
 
+void Toddler::press(glm::vec2 p, int finger) {
+  touch_.down(p, finger);
+  Object o = game_.world().pressedObject();
+  if (o && carries(o) && std::find(carried_.begin(), carried_.end(), o) == carried_.end())
+    carried_.push_back(o);
+}
+
 void Toddler::tapAt(glm::vec2 p) {
   note("tap", p);
-  touch_.down(p);
+  press(p);
   for (int i = pick(6); i > 0; --i) game_.frame();
   touch_.up();
 }
 
 void Toddler::dragFrom(glm::vec2 from, glm::vec2 to, int steps, int finger) {
   note("drag in " + std::to_string(steps) + " steps", from, to);
-  touch_.down(from, finger);
+  press(from, finger);
   held_[finger] = true;
   for (int i = 1; i <= steps; ++i) touch_.move(from + (to - from) * (float(i) / steps), finger);
   touch_.up(finger);
@@ -241,8 +255,8 @@ void Toddler::twoFingers() {
   const glm::vec2 ta = pick(2) ? edge() : anywhere(), tb = anywhere();
   note("two fingers, first", a, ta);
   note("two fingers, second", b, tb);
-  touch_.down(a, 0);
-  touch_.down(b, 1);
+  press(a, 0);
+  press(b, 1);
   held_ = {true, true};
   const int steps = 1 + pick(20);
   for (int i = 1; i <= steps; ++i) {
@@ -268,13 +282,15 @@ void Toddler::releaseAll() {
   held_ = {false, false};
 }
 
+// Items that the toddler took up, once they rest, lie in view where a press reaches them.
 std::optional<std::string> Toddler::lostItem() {
   World& w = game_.world();
   glm::vec2 vmin, vmax;
   w.view(vmin, vmax);
-  for (Object o : w.all(true)) {
+  for (Object o : carried_) {
     glm::vec4 box;
-    if (!o.hasCollider() || !o.collider().enabled || !carries(o) || !Toucher::screenBox(w, o, box))
+    if (!o.alive() || !o.active() || !o.collider().enabled || !carries(o) ||
+        !Toucher::screenBox(w, o, box))
       continue;
     const glm::vec2 c{(box.x + box.z) / 2, (box.y + box.w) / 2};
     const std::string where = " at (" + fixed(c.x) + ", " + fixed(c.y) + ")";

@@ -27,11 +27,12 @@ struct ToddlerResult {
 // A control that takes the game to a scene the walk never visits, or closes it, is a pass too.
 //
 // It also fails on a fault, on an item left where a child can't take it again, and on a hint
-// hand showing when a scene ends. An item is any active object with a carrying script and a
-// live collider: once things rest after play, its collider's screen centre must lie in the view
-// and a press there must reach it. A hint hand is an active object named "hand", or "hand"
+// hand showing when a scene ends. An item is an object with an enabled carrying script that the
+// toddler took up: once things rest after play, while it is active with its collider on, that
+// collider's screen centre must lie in the view and a press there must reach it. A hint hand is an active object named "hand", or "hand"
 // followed by anything but a letter ("hand3", "Hand_left"), whose sprite is shown with some
-// alpha; none may be showing in the last frame drawn before the scene changes.
+// alpha and scale; none may be showing in the last frame drawn before the scene ends. A scene
+// left by the back key (a change within two seconds of a press) was not ended, and may hint.
 class Toddler {
  public:
   Toddler(Game& game, std::vector<std::string> lines, uint32_t seed);
@@ -54,6 +55,7 @@ class Toddler {
   void play(double seconds);
   void act();
   void note(const std::string& what, glm::vec2 a, glm::vec2 b = {-1, -1});
+  void press(glm::vec2 p, int finger = 0);
   void tapAt(glm::vec2 p);
   void dragFrom(glm::vec2 from, glm::vec2 to, int steps, int finger);
   void twoFingers();
@@ -74,11 +76,13 @@ class Toddler {
   std::vector<std::string> lines_;
   std::mt19937 random_;
   std::vector<std::string> touches_;
+  std::vector<Object> carried_;  // items the toddler took up
   std::vector<bool> held_ = std::vector<bool>(2, false);
   std::set<std::string> road_;
   std::string scene_, wentTo_;
   std::vector<std::string> handsShowing_;
   std::optional<std::string> handLeft_;
+  std::optional<uint64_t> lastBack_;
   bool wandered_ = false;
   int changes_ = 0, changesAtPlay_ = 0, actions_ = 0;
 };
