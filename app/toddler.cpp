@@ -83,6 +83,19 @@ std::size_t Toddler::stopStep() {
 }
 
 ToddlerResult Toddler::run(const Road& road) {
+  ToddlerResult r, out;
+  try {
+    out = playRoad(road, r);
+  } catch (const std::exception& e) {
+    out = r;
+    out.ok = false;
+    out.reason = std::string("the game threw: ") + e.what();
+  }
+  out.touches = touches_;
+  return out;
+}
+
+ToddlerResult Toddler::playRoad(const Road& road, ToddlerResult& r) {
   World& w = game_.world();
   road_ = road.scenes;
   const std::size_t faultsAtStart = w.faults().size();
@@ -91,7 +104,6 @@ ToddlerResult Toddler::run(const Road& road) {
     Game& g;
     ~Unwatch() { g.afterFrame = nullptr; }
   } unwatch{game_};
-  ToddlerResult r;
   auto leave = [&] {
     r.left = true;
     r.played += w.system().quitRequested() ? ", closed the game" : ", went to '" + wentTo_ + "'";
@@ -110,10 +122,9 @@ ToddlerResult Toddler::run(const Road& road) {
   const double seconds = between(2, 12);
   const std::size_t unheld = w.unheldEnters();
   wandered_ = false;
+  r.played = "after line " + std::to_string(stop) + " in '" + at + "', " + fixed(seconds) + " s";
   play(seconds);
-  r.touches = touches_;
-  r.played = "after line " + std::to_string(stop) + " in '" + at + "', " + fixed(seconds) + " s, " +
-             std::to_string(actions_) + " things";
+  r.played += ", " + std::to_string(actions_) + " things";
   if (w.faults().size() > faultsAtStart) return fail("fault: " + w.faults()[faultsAtStart].text());
   if (w.unheldEnters() > unheld) return fail("an item met a drop zone while nobody held it");
   if (!sceneChanged())

@@ -29,10 +29,11 @@ struct ToddlerResult {
 // It also fails on a fault, on an item left where a child can't take it again, and on a hint
 // hand showing when a scene ends. An item is an object with an enabled carrying script that the
 // toddler took up: once things rest after play, while it is active with its collider on, that
-// collider's screen centre must lie in the view and a press there must reach it. A hint hand is an active object named "hand", or "hand"
-// followed by anything but a letter ("hand3", "Hand_left"), whose sprite is shown with some
-// alpha and scale; none may be showing in the last frame drawn before the scene ends. A scene
-// left by the back key (a change within two seconds of a press) was not ended, and may hint.
+// collider's screen centre must lie in the view and a press there must reach it. A hint hand is an
+// active object named "hand", or "hand" followed by anything but a letter ("hand3", "Hand_left"),
+// whose sprite is shown with some alpha and scale; none may be showing in the last frame drawn
+// before the scene ends. A scene left by the back key (a change within two seconds of a press) was
+// not ended, and may hint.
 class Toddler {
  public:
   Toddler(Game& game, std::vector<std::string> lines, uint32_t seed);
@@ -48,6 +49,7 @@ class Toddler {
     Object object;
     glm::vec2 centre;
   };
+  ToddlerResult playRoad(const Road& road, ToddlerResult& r);
   void watchFrame();
   std::size_t stopStep();
   std::optional<std::size_t> lastSceneStep(const std::string& name, std::size_t before);

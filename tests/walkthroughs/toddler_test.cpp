@@ -38,12 +38,39 @@ const std::vector<Case> kKept = {
     {"shell-second-start-skips-gate", 10},
 };
 
+// Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
+// Mended, it moves to the kept cases.
+struct Open {
+  std::string walk;
+  uint32_t seed;
+  std::string reason;
+};
+const std::vector<Open> kOpen = {
+    // Stage buttons lead to scenes that are not in the build yet.
+    {"sweets-menus", 3, "no scene named 'cookies_making'"},
+    {"sweets-stages", 1, "no scene named 'icecream_making'"},
+    {"sweets-stages", 2, "no scene named 'icecream_selection'"},
+    // Once the trophy is chosen, the practice list can't be reached again by touch.
+    {"sweets-stages", 5, "'practice1' is off screen"},
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.walk << " seed " << c.seed;
+}
+
 class ToddlerPlays : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ToddlerPlays, SceneStillFinishes) {
   const Case& c = GetParam();
   const ToddlerResult r = playToddler(options(), kWalks / (c.walk + ".walk"), c.seed);
-  EXPECT_TRUE(r.ok) << c.walk << " seed " << c.seed << ": " << r.reason << " (" << r.played << ")";
+  auto open = std::find_if(kOpen.begin(), kOpen.end(),
+                           [&](const Open& o) { return o.walk == c.walk && o.seed == c.seed; });
+  if (open == kOpen.end())
+    EXPECT_TRUE(r.ok) << c.walk << " seed " << c.seed << ": " << r.reason << " (" << r.played
+                      << ")";
+  else
+    EXPECT_NE(r.reason.find(open->reason), std::string::npos)
+        << "mended? now: '" << r.reason << "'; move it to the kept cases";
 }
 
 std::string name(const ::testing::TestParamInfo<Case>& info) {
