@@ -615,6 +615,10 @@ void World::scenePhase() {
   const std::string name = *pendingScene_;
   pendingScene_.reset();
   if (!book_) throw Missing("no scenes");
+  if (book_->indexOf(name) < 0) {  // the game stays where it is
+    fault("scene change", name, "no scene '" + name + "' in the build");
+    return;
+  }
   book_->open(*this, name);
 }
 

@@ -55,6 +55,18 @@ TEST_F(Fixture, AnswersEachCommandWithOneLineOfJson) {
   EXPECT_EQ(pilot.command("shot x.png").rfind("{\"error\": ", 0), 0u);
 }
 
+TEST_F(Fixture, AMissingSceneIsAFaultAndTheGameStays) {
+  GameOptions options;
+  options.dataDir = dir;
+  Game game(options);
+  game.start();
+  game.world().loadScene("Nowhere");
+  game.frames(2);
+  EXPECT_EQ(game.world().sceneName(), "Only");
+  ASSERT_EQ(game.world().faults().size(), 1u);
+  EXPECT_NE(game.world().faults()[0].what.find("no scene 'Nowhere'"), std::string::npos);
+}
+
 TEST_F(Fixture, TheProgramSpeaksTheSameOverItsPipes) {
   const std::string cmd = "printf 'state front\\nfly\\n' | SPRINKLE_DATA=" + dir.string() + " " +
                           PILOT_PATH + " --seed 3 --ads off";
