@@ -47,9 +47,9 @@ struct Open {
 };
 const std::vector<Open> kOpen = {
     // Stage buttons lead to scenes that are not in the build yet.
-    {"sweets-menus", 3, "no scene named 'cookies_making'"},
-    {"sweets-stages", 1, "no scene named 'icecream_making'"},
-    {"sweets-stages", 2, "no scene named 'icecream_selection'"},
+    {"sweets-menus", 3, "no scene 'cookies_making' in the build"},
+    {"sweets-stages", 1, "no scene 'icecream_making' in the build"},
+    {"sweets-stages", 2, "no scene 'icecream_selection' in the build"},
     // Once the trophy is chosen, the practice list can't be reached again by touch.
     {"sweets-stages", 5, "'practice1' is off screen"},
 };
