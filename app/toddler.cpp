@@ -98,17 +98,12 @@ ToddlerResult Toddler::run(const Road& road) {
 ToddlerResult Toddler::playRoad(const Road& road, ToddlerResult& r) {
   World& w = game_.world();
   road_ = road.scenes;
-  const std::size_t faultsAtStart = w.faults().size();
+  faultsAtStart_ = w.faults().size();
   game_.afterFrame = [this] { watchFrame(); };
   struct Unwatch {
     Game& g;
     ~Unwatch() { g.afterFrame = nullptr; }
   } unwatch{game_};
-  auto leave = [&] {
-    r.left = true;
-    r.played += w.system().quitRequested() ? ", closed the game" : ", went to '" + wentTo_ + "'";
-    return r;
-  };
   auto fail = [&](std::string why) {
     r.ok = false;
     r.reason = std::move(why);
@@ -125,27 +120,45 @@ ToddlerResult Toddler::playRoad(const Road& road, ToddlerResult& r) {
   r.played = "after line " + std::to_string(stop) + " in '" + at + "', " + fixed(seconds) + " s";
   play(seconds);
   r.played += ", " + std::to_string(actions_) + " things";
-  if (w.faults().size() > faultsAtStart) return fail("fault: " + w.faults()[faultsAtStart].text());
+  if (auto why = broken()) return fail(*why);
   if (w.unheldEnters() > unheld) return fail("an item met a drop zone while nobody held it");
   if (!sceneChanged())
     if (auto lost = lostItem()) return fail(*lost);
-  if (auto hand = handLeft_) return fail(*hand);
-  if (wandered_ || w.system().quitRequested()) return leave();
-  std::size_t from = stop;
-  if (w.sceneName() != at) {
-    // The toddler moved the game on, or back: go on from the step that waits for its scene.
-    auto s = Walkthrough::sceneStep(lines_, w.sceneName(), stop);
-    if (!s) s = lastSceneStep(w.sceneName(), stop);
-    if (s) from = *s + 1;  // else a scene the walk passes without a step of its own
-  }
-  const WalkResult after = finish(from, r);
-  if (w.faults().size() > faultsAtStart) return fail("fault: " + w.faults()[faultsAtStart].text());
-  if (auto hand = handLeft_) return fail(*hand);
-  if (wandered_ || w.system().quitRequested()) return leave();
+  if (left()) return leave(r);
+  const WalkResult after = finish(resumeStep(stop, at), r);
+  if (auto why = broken()) return fail(*why);
+  if (left()) return leave(r);
   if (!after.ok) return fail("line " + std::to_string(after.line) + ": " + after.error);
   if (w.sceneName() != road.finalScene)
     return fail("ends in '" + w.sceneName() + "', not '" + road.finalScene + "'");
   return r;
+}
+
+std::optional<std::string> Toddler::broken() const {
+  const auto& faults = game_.world().faults();
+  if (faults.size() > faultsAtStart_) return "fault: " + faults[faultsAtStart_].text();
+  return handLeft_;
+}
+
+bool Toddler::left() const {
+  return wandered_ || game_.world().system().quitRequested();
+}
+
+ToddlerResult& Toddler::leave(ToddlerResult& r) const {
+  r.left = true;
+  const bool quit = game_.world().system().quitRequested();
+  r.played += quit ? ", closed the game" : ", went to '" + wentTo_ + "'";
+  return r;
+}
+
+// Where the rest of the walk begins. If the toddler moved the game on or back, it is the step
+// after the one that waits for the scene the game is in, when the walk has one.
+std::size_t Toddler::resumeStep(std::size_t stop, const std::string& at) {
+  const std::string& now = game_.world().sceneName();
+  if (now == at) return stop;
+  auto s = Walkthrough::sceneStep(lines_, now, stop);
+  if (!s) s = lastSceneStep(now, stop);
+  return s ? *s + 1 : stop;
 }
 
 // The last `scene NAME` or `open NAME` step before the step at `before`.
@@ -164,7 +177,7 @@ WalkResult Toddler::finish(std::size_t from, ToddlerResult& r) {
   Walkthrough rest(game_);
   rest.resuming = true;
   const WalkResult first = rest.runLines(lines_, from);
-  if (first.ok || wandered_ || game_.world().system().quitRequested()) return first;
+  if (first.ok || left()) return first;
   const auto begun = lastSceneStep(game_.world().sceneName(), first.line - 1);
   if (!begun) return first;
   r.played += ", the scene again from line " + std::to_string(*begun + 2);

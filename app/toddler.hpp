@@ -50,6 +50,10 @@ class Toddler {
     glm::vec2 centre;
   };
   ToddlerResult playRoad(const Road& road, ToddlerResult& r);
+  std::optional<std::string> broken() const;
+  bool left() const;
+  ToddlerResult& leave(ToddlerResult& r) const;
+  std::size_t resumeStep(std::size_t stop, const std::string& at);
   void watchFrame();
   std::size_t stopStep();
   std::optional<std::size_t> lastSceneStep(const std::string& name, std::size_t before);
@@ -86,6 +90,7 @@ class Toddler {
   std::optional<std::string> handLeft_;
   std::optional<uint64_t> lastBack_;
   bool wandered_ = false;
+  std::size_t faultsAtStart_ = 0;
   int changes_ = 0, changesAtPlay_ = 0, actions_ = 0;
 };
 
