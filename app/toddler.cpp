@@ -128,7 +128,8 @@ ToddlerResult Toddler::playRoad(const Road& road, ToddlerResult& r) {
   const WalkResult after = finish(resumeStep(stop, at), r);
   if (auto why = broken()) return fail(*why);
   if (left()) return leave(r);
-  if (!after.ok) return fail("line " + std::to_string(after.line) + ": " + after.error);
+  if (!after.ok)
+    return fail("line " + std::to_string(after.line) + ": " + after.error + lastWord());
   if (w.sceneName() != road.finalScene)
     return fail("ends in '" + w.sceneName() + "', not '" + road.finalScene + "'");
   return r;
@@ -138,6 +139,13 @@ std::optional<std::string> Toddler::broken() const {
   const auto& faults = game_.world().faults();
   if (faults.size() > faultsAtStart_) return "fault: " + faults[faultsAtStart_].text();
   return handLeft_;
+}
+
+// The game's last log line, where it tells why it stands still.
+std::string Toddler::lastWord() const {
+  const auto& lines = game_.world().log().lines();
+  if (lines.empty() || lines.back().find("not in the build") == std::string::npos) return "";
+  return " (" + lines.back() + ")";
 }
 
 bool Toddler::left() const {

@@ -52,6 +52,7 @@ class Toddler {
   ToddlerResult playRoad(const Road& road, ToddlerResult& r);
   std::optional<std::string> broken() const;
   bool left() const;
+  std::string lastWord() const;
   ToddlerResult& leave(ToddlerResult& r) const;
   std::size_t resumeStep(std::size_t stop, const std::string& at);
   void watchFrame();
