@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   }
   if (walks.empty()) walks = allWalks();
   int passed = 0, failed = 0, left = 0;
+  std::map<std::string, int> reasons;
   for (const auto& walk : walks)
     for (uint32_t seed = first; seed <= last; ++seed) {
       sm::ToddlerResult r;
@@ -74,8 +76,11 @@ int main(int argc, char** argv) {
         std::printf("%s seed %u: %s%s\n", name.c_str(), seed, r.played.c_str(),
                     r.left ? ", left the walk's scenes" : "");
       r.ok ? ++passed : ++failed;
+      if (!r.ok) ++reasons[name + ": " + r.reason];
       left += r.ok && r.left;
     }
+  if (!reasons.empty()) std::printf("failures by reason:\n");
+  for (const auto& [reason, count] : reasons) std::printf("%6d  %s\n", count, reason.c_str());
   if (left) std::printf("%d of the passes left the walk's scenes by a control\n", left);
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed ? 1 : 0;
