@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     }
   }
   if (walks.empty()) walks = allWalks();
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each failure as it comes
   int passed = 0, failed = 0, left = 0;
   std::map<std::string, int> reasons;
   for (const auto& walk : walks)
