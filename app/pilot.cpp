@@ -129,12 +129,13 @@ std::string Pilot::state(const std::vector<std::string>& names) {
   return out.str();
 }
 
-std::string Pilot::toddler(const std::string& file, const std::string& seedWord) {
+std::string Pilot::toddler(const std::vector<std::string>& w) {
   double seed = 0;
-  if (!number(seedWord, seed) || seed < 0 || seed != std::floor(seed) || seed > 4e9)
+  if (!number(w[2], seed) || seed < 0 || seed != std::floor(seed) || seed > 4e9)
     return error("a seed is a whole number");
-  auto lines = Walkthrough::readLines(file);
-  if (!lines) return error("cannot read " + file);
+  if (w.size() == 4 && !pictures_) return error("this pilot was built without pictures");
+  auto lines = Walkthrough::readLines(w[1]);
+  if (!lines) return error("cannot read " + w[1]);
   const GameOptions o = toddlerOptions(game_->options(), static_cast<uint32_t>(seed));
   Toddler::Road road;
   if (auto alone = walkAlone(o, *lines, road); !alone.ok)
@@ -142,7 +143,13 @@ std::string Pilot::toddler(const std::string& file, const std::string& seedWord)
   own_ = freshGame(o);
   game_ = own_.get();
   touch_.emplace(*game_);
-  const ToddlerResult r = Toddler(*game_, *lines, static_cast<uint32_t>(seed)).run(road);
+  Toddler toddler(*game_, *lines, static_cast<uint32_t>(seed));
+  std::optional<DrawList> handShowing;
+  if (w.size() == 4) toddler.whileHandShows = [&] { handShowing = buildDrawList(game_->world()); };
+  const ToddlerResult r = toddler.run(road);
+  // The picture: the last frame of a scene that ended with its hand showing, else the end.
+  const bool hand = r.reason.rfind("hint hand", 0) == 0 && handShowing;
+  if (w.size() == 4) pictures_->shot(hand ? *handShowing : buildDrawList(game_->world()), w[3]);
   return std::string("{\"ok\": ") + (r.ok ? "true" : "false") +
          ", \"left\": " + (r.left ? "true" : "false") + ", \"reason\": " + jsonString(r.reason) +
          ", \"played\": " + jsonString(r.played) + "}";
@@ -191,8 +198,8 @@ std::string Pilot::command(const std::string& line) {
     } else if (verb == "drag" && w.size() == 3) {
       if (auto why = touch_->blocked(w[1])) return error(*why);
       touch_->drag(w[1], w[2]);
-    } else if (verb == "toddler" && w.size() == 3) {
-      return toddler(w[1], w[2]);
+    } else if (verb == "toddler" && (w.size() == 3 || w.size() == 4)) {
+      return toddler(w);
     } else if (verb == "walk" && (w.size() == 2 || w.size() == 3)) {
       // Its `shot LABEL` lines become LABEL.png, or with a second file one contact sheet.
       Walkthrough walk(*game_);

@@ -11,7 +11,8 @@ namespace sm {
 
 // Answers one command line with one line of JSON. The protocol is the developers' window into a
 // running game: open, wait, down, move, up, back, pick, shot, state, and tap, drag, walk by name.
-// `toddler FILE SEED` plays a walk with the toddler on a fresh game, which the pilot then drives.
+// `toddler FILE SEED [PICTURE.png]` plays a walk with the toddler on a fresh game, which the pilot
+// then drives; the picture shows where it ended, or the last frame of a scene left with its hand.
 class Pilot {
  public:
   // Pictures of the screen; a pilot built without them answers shots with an error.
@@ -27,7 +28,7 @@ class Pilot {
   std::string state(const std::vector<std::string>& names);
 
  private:
-  std::string toddler(const std::string& file, const std::string& seed);
+  std::string toddler(const std::vector<std::string>& words);
   Game* game_;
   std::optional<Toucher> touch_;
   std::unique_ptr<Game> own_;  // a fresh game that a toddler played

@@ -66,6 +66,7 @@ void Toddler::watchFrame() {
   handsShowing_.clear();
   for (Object o : w.all(true))
     if (isHand(o.name()) && showing(o)) handsShowing_.push_back(o.name());
+  if (!handsShowing_.empty() && !handLeft_ && whileHandShows) whileHandShows();
 }
 
 // A step after the scene's first start and before the walk's last step.

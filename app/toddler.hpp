@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -43,6 +44,8 @@ class Toddler {
     std::string finalScene;
   };
   ToddlerResult run(const Road& road);
+  // Called after each frame in which a hint hand shows, until one is found left showing.
+  std::function<void()> whileHandShows;
 
  private:
   struct Spot {
