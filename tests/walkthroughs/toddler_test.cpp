@@ -16,6 +16,8 @@ GameOptions options() {
   return o;
 }
 
+constexpr uint32_t kBatchSeeds = 5;  // a walk
+
 struct Case {
   std::string walk;
   uint32_t seed;
@@ -25,7 +27,8 @@ std::vector<Case> batch() {
   std::vector<Case> cases;
   for (const auto& e : std::filesystem::directory_iterator(kWalks))
     if (e.path().extension() == ".walk")
-      for (uint32_t seed = 1; seed <= 5; ++seed) cases.push_back({e.path().stem().string(), seed});
+      for (uint32_t seed = 1; seed <= kBatchSeeds; ++seed)
+        cases.push_back({e.path().stem().string(), seed});
   std::sort(cases.begin(), cases.end(),
             [](auto& a, auto& b) { return std::tie(a.walk, a.seed) < std::tie(b.walk, b.seed); });
   return cases;
@@ -50,9 +53,25 @@ const std::vector<Open> kOpen = {
     {"sweets-menus", 3, "no scene 'cookies_making' in the build"},
     {"sweets-stages", 1, "no scene 'icecream_making' in the build"},
     {"sweets-stages", 2, "no scene 'icecream_selection' in the build"},
+    // The fair's loading screen waits for ever for a game that is not in the build.
+    {"sweets-menus", 6, "scene 'popcorn_making' (number 23) is not in the build"},
     // Once the trophy is chosen, the practice list can't be reached again by touch.
     {"sweets-stages", 5, "'practice1' is off screen"},
+    // Hints that come back after their step: the oven door's, and the piping bag's on the
+    // finished cake.
+    {"sweets-cake", 87, "hint hand 'hand10' still showing as 'cake_making' ended"},
+    {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
+    // The mixer, taken up while it slides in, rests half off the right edge.
+    {"sweets-cake", 206, "item 'grinder' rests out of view"},
 };
+
+// The open findings that the batch does not play already.
+std::vector<Case> openBeyondBatch() {
+  std::vector<Case> cases;
+  for (const Open& o : kOpen)
+    if (o.seed > kBatchSeeds) cases.push_back({o.walk, o.seed});
+  return cases;
+}
 
 void PrintTo(const Case& c, std::ostream* out) {
   *out << c.walk << " seed " << c.seed;
@@ -81,6 +100,7 @@ std::string name(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Batch, ToddlerPlays, ::testing::ValuesIn(batch()), name);
 INSTANTIATE_TEST_SUITE_P(Kept, ToddlerPlays, ::testing::ValuesIn(kKept), name);
+INSTANTIATE_TEST_SUITE_P(Open, ToddlerPlays, ::testing::ValuesIn(openBeyondBatch()), name);
 
 // The same seed plays the same game.
 TEST(Toddler, SeedRepeats) {
