@@ -33,10 +33,14 @@ glm::vec2 Toucher::centre(const std::string& name) const {
   return {(box.x + box.z) / 2, (box.y + box.w) / 2};
 }
 
+// A switched-off button is no control, unless another script (a lock) answers for it.
 bool Toucher::switchedOff(Object o) {
-  for (Script* s : o.scripts())
-    if (!s->enabled() && s->typeName().find("Button") != std::string::npos) return true;
-  return false;
+  bool offButton = false, answered = false;
+  for (Script* s : o.scripts()) {
+    if (!s->enabled() && s->typeName().find("Button") != std::string::npos) offButton = true;
+    if (s->enabled()) answered = true;
+  }
+  return offButton && !answered;
 }
 
 bool Toucher::usedUp(const std::string& name) const {
