@@ -192,7 +192,10 @@ WalkResult Toddler::finish(std::size_t from, ToddlerResult& r) {
   r.played += ", the scene again from line " + std::to_string(*begun + 2);
   Walkthrough again(game_);
   again.resuming = true;
-  return again.runLines(lines_, *begun + 1);
+  const WalkResult second = again.runLines(lines_, *begun + 1);
+  if (!second.ok)
+    r.played += " (there: line " + std::to_string(second.line) + ": " + second.error + ")";
+  return second.ok ? second : first;
 }
 
 void Toddler::play(double seconds) {
