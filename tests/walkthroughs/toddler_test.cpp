@@ -63,6 +63,18 @@ const std::vector<Open> kOpen = {
     {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
     // The mixer, taken up while it slides in, rests half off the right edge.
     {"sweets-cake", 206, "item 'grinder' rests out of view"},
+    // Toppings let go at the edge stay there half out of view, or on top of one another.
+    {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
+    {"popcorn-cake-topping", 3, "item 'pop_8' rests out of view"},
+    // The colouring's hint stays up as its scene ends; a bottle that never comes back.
+    {"popcorn-coloured-game", 5, "hint hand 'hand_2' still showing as 'Making_ColorFull' ended"},
+    {"popcorn-coloured-making", 1, "'Bottle_5' is off screen"},
+    // After quick taps on the dress-up's tabs they all stay switched off: no panel comes again.
+    {"unicorn-outfits", 3, "'jewellery_item_2' is off screen"},
+    {"unicorn-outfits", 5, "'hair_item_2' is off screen"},
+    {"unicorn-play", 1, "'eye_item_1' is off screen"},
+    {"unicorn-play", 2, "'eye_item_1' is off screen"},
+    {"unicorn-play", 3, "'facemask_item_1' is off screen"},
 };
 
 // The open findings that the batch does not play already.
