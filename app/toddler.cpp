@@ -9,6 +9,7 @@ namespace {
 
 // A scene change this many frames after a back press is the back key's.
 constexpr uint64_t kBackLeaves = 120;
+constexpr float kEdge = 1;  // pixels an item's centre may lie past the view's edge
 
 bool isHand(const std::string& name) {
   if (name.size() < 4) return false;
@@ -330,7 +331,9 @@ std::optional<std::string> Toddler::lostItem() {
       continue;
     const glm::vec2 c{(box.x + box.z) / 2, (box.y + box.w) / 2};
     const std::string where = " at (" + fixed(c.x) + ", " + fixed(c.y) + ")";
-    if (c.x <= vmin.x || c.x >= vmax.x || c.y <= vmin.y || c.y >= vmax.y)
+    // Resting on the edge, half of it shows and a press there reaches it.
+    if (c.x < vmin.x - kEdge || c.x > vmax.x + kEdge || c.y < vmin.y - kEdge ||
+        c.y > vmax.y + kEdge)
       return "item '" + o.name() + "' rests out of view" + where;
     auto hit = w.pick(c);
     if (!hit || !reaches(hit->object, o))

@@ -30,7 +30,8 @@ struct ToddlerResult {
 // It also fails on a fault, on an item left where a child can't take it again, and on a hint
 // hand showing when a scene ends. An item is an object with an enabled carrying script that the
 // toddler took up: once things rest after play, while it is active with its collider on, that
-// collider's screen centre must lie in the view and a press there must reach it. A hint hand is an
+// collider's screen centre must lie in the view (or on its edge, to a pixel) and a press there
+// must reach it. A hint hand is an
 // active object named "hand", or "hand" followed by anything but a letter ("hand3", "Hand_left"),
 // whose sprite is shown with some alpha and scale; none may be showing in the last frame drawn
 // before the scene ends. A scene left by the back key (a change within two seconds of a press) was

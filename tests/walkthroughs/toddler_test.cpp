@@ -61,11 +61,9 @@ const std::vector<Open> kOpen = {
     // finished cake.
     {"sweets-cake", 87, "hint hand 'hand10' still showing as 'cake_making' ended"},
     {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
-    // The mixer, taken up while it slides in, rests half off the right edge.
-    {"sweets-cake", 206, "item 'grinder' rests out of view"},
-    // Toppings let go at the edge stay there half out of view, or on top of one another.
+    // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
     {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
-    {"popcorn-cake-topping", 3, "item 'pop_8' rests out of view"},
+    {"popcorn-cake-topping", 3, "'pop_6' is under 64 px on screen"},
     // The colouring's hint stays up as its scene ends; a bottle that never comes back.
     {"popcorn-coloured-game", 5, "hint hand 'hand_2' still showing as 'Making_ColorFull' ended"},
     {"popcorn-coloured-making", 1, "'Bottle_5' is off screen"},
