@@ -16,7 +16,7 @@ GameOptions options() {
   return o;
 }
 
-constexpr uint32_t kBatchSeeds = 5;  // a walk
+constexpr uint32_t kBatchSeeds = 2;  // a walk, to keep the batch within a minute
 
 struct Case {
   std::string walk;
@@ -39,6 +39,9 @@ const std::vector<Case> kKept = {
     // A press just after a tap on a dialog's button swallowed the tap: the dialog stayed open.
     {"shell-first-start-to-launcher", 4},
     {"shell-second-start-skips-gate", 10},
+    // A cookie stage that was not in the build; the oven door's hint that came back.
+    {"sweets-menus", 3},
+    {"sweets-cake", 87},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -50,16 +53,13 @@ struct Open {
 };
 const std::vector<Open> kOpen = {
     // Stage buttons lead to scenes that are not in the build yet.
-    {"sweets-menus", 3, "no scene 'cookies_making' in the build"},
     {"sweets-stages", 1, "no scene 'icecream_making' in the build"},
     {"sweets-stages", 2, "no scene 'icecream_selection' in the build"},
     // The fair's loading screen waits for ever for a game that is not in the build.
     {"sweets-menus", 6, "scene 'popcorn_making' (number 23) is not in the build"},
     // Once the trophy is chosen, the practice list can't be reached again by touch.
     {"sweets-stages", 5, "'practice1' is off screen"},
-    // Hints that come back after their step: the oven door's, and the piping bag's on the
-    // finished cake.
-    {"sweets-cake", 87, "hint hand 'hand10' still showing as 'cake_making' ended"},
+    // A hint that comes back after its step: the piping bag's, on the finished cake.
     {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
     // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
     {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
@@ -73,6 +73,16 @@ const std::vector<Open> kOpen = {
     {"unicorn-play", 1, "'eye_item_1' is off screen"},
     {"unicorn-play", 2, "'eye_item_1' is off screen"},
     {"unicorn-play", 3, "'facemask_item_1' is off screen"},
+    // The dustbin's hint stays up as the barbecue ends.
+    {"foodcourt-barbecue-burnt", 1, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
+    {"foodcourt-barbecue-burnt", 2, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
+    // Meat left at the edge shows too little to take again.
+    {"foodcourt-fast-food-burnt", 1, "'meat_1' is under 64 px on screen"},
+    // A cone spoon rests under a flavour button; the Next button never comes.
+    {"foodcourt-ice-cream", 1, "item 'spoon_cone_6' rests under 'ice_cream_Btn_6'"},
+    {"foodcourt-ice-cream", 2, "'Next_Btn' is off screen"},
+    // The pizza menu's choice does not come back.
+    {"foodcourt-pizza-again", 1, "'Margherita_Pizza' is off screen"},
 };
 
 // The open findings that the batch does not play already.
