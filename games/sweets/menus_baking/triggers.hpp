@@ -72,6 +72,7 @@ Steps withFinale(Steps steps);
 
 // The mixing zone: while the tool stays inside, the mixed layer fills in and the loose layers
 // fade; once it is full the mixer leaves and the next machine comes.
+// `following` fades with the loose layer; a recipe without one leaves it empty.
 struct Mix {
   std::string zone, tool;
   std::string filling, fading, following, shrinking;
@@ -121,7 +122,8 @@ class MixerTrigger : public Script {
     filling.color = Color(1, 1, 1, filling.color.a + 0.001f);
     SpriteRenderer& fading = find(m.fading).sprite();
     fading.color = Color(1, 1, 1, fading.color.a - 0.001f);
-    find(m.following).sprite().color = Color(1, 1, 1, fading.color.a - 0.001f);
+    if (!m.following.empty())
+      find(m.following).sprite().color = Color(1, 1, 1, fading.color.a - 0.001f);
   }
   bool finished_ = false;
 };
