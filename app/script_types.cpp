@@ -1,4 +1,5 @@
 #include "app/game.hpp"
+#include "games/sweets/icecream_popcorn/register.hpp"
 #include "games/sweets/menus_baking/register.hpp"
 #include "shell/register.hpp"
 
@@ -7,6 +8,7 @@ namespace sm {
 void registerScriptTypes(ScriptRegistry& registry) {
   shell::registerScripts(registry);
   sweets::registerScripts(registry);
+  sweets::icecream_popcorn::registerScripts(registry);
 }
 
 }  // namespace sm
