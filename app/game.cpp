@@ -29,8 +29,13 @@ void Game::start() {
 }
 
 void Game::open(const std::string& scene) {
-  world_->loadScene(scene);
-  frame();
+  // A scene that is starting may ask for another; ask again until ours stands.
+  for (int tries = 0; tries < 10; ++tries) {
+    world_->cancelSceneChanges();
+    world_->loadScene(scene);
+    frame();
+    if (world_->sceneName() == scene && !world_->sceneChangePending()) return;
+  }
 }
 
 }  // namespace sm

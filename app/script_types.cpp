@@ -1,14 +1,18 @@
 #include "app/game.hpp"
+#include "games/popcorn/decorating/register.hpp"
 #include "games/sweets/icecream_popcorn/register.hpp"
 #include "games/sweets/menus_baking/register.hpp"
+#include "games/unicorn/register.hpp"
 #include "shell/register.hpp"
 
 namespace sm {
 
 void registerScriptTypes(ScriptRegistry& registry) {
   shell::registerScripts(registry);
+  popcorn::registerScripts(registry);
   sweets::registerScripts(registry);
   sweets::icecream_popcorn::registerScripts(registry);
+  unicorn::registerScripts(registry);
 }
 
 }  // namespace sm

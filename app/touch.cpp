@@ -38,9 +38,13 @@ std::optional<std::string> Toucher::blocked(const std::string& name) const {
   Object o = named(name);
   if (!o) return "'" + name + "' is not in the scene";
   if (!o.hasCollider() || !o.collider().enabled) return "'" + name + "' has no live collider";
-  for (Script* s : o.scripts())
-    if (!s->enabled() && s->typeName().find("Button") != std::string::npos)
-      return "'" + name + "' is switched off";
+  // A switched-off button is no control, unless another script (a lock) answers for it.
+  bool offButton = false, answered = false;
+  for (Script* s : o.scripts()) {
+    if (!s->enabled() && s->typeName().find("Button") != std::string::npos) offButton = true;
+    if (s->enabled()) answered = true;
+  }
+  if (offButton && !answered) return "'" + name + "' is switched off";
   glm::vec4 box;
   screenBox(w, o, box);
   glm::vec2 vmin, vmax;

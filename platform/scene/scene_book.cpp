@@ -510,9 +510,13 @@ void SceneBook::buildObjects(World& world, const SceneSpec& scene) {
   bindings_ = &bindings;
   building_ = &scene;
   std::map<std::string, Object> names;
-  std::vector<Object> made;
-  for (auto& o : scene.objects) made.push_back(instantiate(world, *o, {}));
+  const std::vector<Object> kept = world.all(false);
+  for (auto& o : scene.objects) instantiate(world, *o, {});
+  // A name means the scene's own object first, then one kept from before.
   for (Object o : world.all(false))
+    if (std::find(kept.begin(), kept.end(), o) == kept.end() && !names.count(o.name()))
+      names[o.name()] = o;
+  for (Object o : kept)
     if (!names.count(o.name())) names[o.name()] = o;
   for (Binding& b : bindings) {
     Origin at(b.origin);

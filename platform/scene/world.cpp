@@ -520,10 +520,12 @@ void World::tweenPhase(double dt) {
     if (r->kind == TweenKind::shake) {
       const double time = r->shakeRequest.time;
       if (r->elapsed + kEpsilon >= time) {
-        finished.push_back(r);
+        if (r->shakeRequest.loop == Loop::none) finished.push_back(r);
+        r->elapsed = 0;
         continue;
       }
-      const glm::vec3 a = r->shakeRequest.amount * static_cast<float>(1 - r->elapsed / time);
+      const glm::vec3 a =
+          glm::abs(r->shakeRequest.amount) * static_cast<float>(1 - r->elapsed / time);
       r->swing(d.angles,
                {random_.range(-a.x, a.x), random_.range(-a.y, a.y), random_.range(-a.z, a.z)});
       continue;

@@ -134,6 +134,11 @@ class World {
   void loadSceneInBackground(const std::string& name);  // when ready, this scene running on
   const std::string& sceneName() const { return scene_; }
   bool sceneChangePending() const;
+  // Forgets scene changes asked for and not yet made (a developer opening a scene by hand).
+  void cancelSceneChanges() {
+    pendingScene_.reset();
+    backgroundScene_.reset();
+  }
   // Replaces every object that is not kept by a freshly built scene (the scene book builds it).
   void replaceScene(const std::string& name, const std::function<void()>& build);
   // Builds objects with their scripts asleep, then wakes them all.

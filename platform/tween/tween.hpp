@@ -30,10 +30,12 @@ struct Tween {
   bool operator==(const Tween&) const = default;
 };
 
-// A shake of the rotation: `amount` degrees per axis at first, dying away over `time`.
+// A shake of the rotation: `amount` degrees per axis (either sign) at first, dying away over
+// `time`; a looping shake starts again each time it has died away.
 struct Shake {
   glm::vec3 amount{0};
   float time = 1;
+  Loop loop = Loop::none;
   bool operator==(const Shake&) const = default;
 };
 

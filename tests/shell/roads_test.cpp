@@ -131,12 +131,12 @@ TEST_F(RoadsTest, AGameNotInTheBuildLeavesTheLoadingScreenFullAndSaysSo) {
   reach("1_main_scene");
   tap("play_btn");
   reach("GameSelectionScene");
-  tap("game_unicorn");
+  tap("game_popcorn");
   reach("LoadingScene");
   game->frames(60 * 8);
   EXPECT_EQ(world().sceneName(), "LoadingScene");
   EXPECT_EQ(world().find("percent").text().text, "100");
-  EXPECT_TRUE(world().log().contains("scene '2_selection_scene' (number 1) is not in the build"));
+  EXPECT_TRUE(world().log().contains("scene 'Selection_Scene' (number 5) is not in the build"));
   expectOneTune();
 }
 

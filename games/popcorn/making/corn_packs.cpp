@@ -1,0 +1,22 @@
+#include "games/popcorn/making/corn_packs.hpp"
+
+#include "shell/drag.hpp"
+
+namespace sm::popcorn {
+
+StepChain CornPack::pour(Object other) {
+  co_await seconds(0.1);
+  if (object().name() != pack_ || other.name() != "corn_collider") co_return;
+  object().collider().enabled = false;
+  hide("hand_1");
+  co_await seconds(0.1);
+  object().sprite().enabled = false;
+  corn_Active.setActive(true);
+  co_await seconds(0.001);
+  move("corn_Demo", 0, 0, 0.001f);
+  co_await seconds(0.1);
+  show("hand_2");
+  if (!nextPack_.empty()) find(nextPack_).addScript<Drag>();
+}
+
+}  // namespace sm::popcorn
