@@ -25,6 +25,7 @@ using Font = std::unique_ptr<TTF_Font, Free>;
 
 constexpr SDL_Color kPlum{0x5b, 0x2a, 0x55, 0xe0};  // titles' rim, a little see-through
 constexpr uint64_t kTextKeepFrames = 120;           // unused texts are dropped after this
+constexpr uint64_t kPageKeepFrames = 600;           // and atlas pages, so a scene holds its own
 
 Uint8 byte(float v) {
   return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
@@ -60,6 +61,7 @@ struct SdlRenderer::Impl {
   struct Page {
     Texture tex;
     int w = 0, h = 0;
+    uint64_t used = 0;
   };
   struct TextKey {
     std::string text;
@@ -193,8 +195,10 @@ void SdlRenderer::Impl::draw(const DrawList& list) {
   }
   flush();
 
-  if (frame % 60 == 0)
+  if (frame % 60 == 0) {
     std::erase_if(texts, [&](const auto& t) { return t.second.used + kTextKeepFrames < frame; });
+    std::erase_if(pages, [&](const auto& p) { return p.second.used + kPageKeepFrames < frame; });
+  }
 }
 
 void SdlRenderer::Impl::background(const DrawList& list) {
@@ -375,8 +379,12 @@ void SdlRenderer::Impl::maskedOnCpu(const std::vector<DrawItem>& items, size_t f
 
 const SdlRenderer::Impl::Page* SdlRenderer::Impl::page(const SpriteInfo& s) {
   auto key = std::make_pair(s.sheet, s.page);
-  if (auto found = pages.find(key); found != pages.end()) return &found->second;
+  if (auto found = pages.find(key); found != pages.end()) {
+    found->second.used = frame;
+    return &found->second;
+  }
   Page& p = pages[key];
+  p.used = frame;
   std::string path = assets.pagePath(s.sheet, s.page).string();
   Surface px = toArgb(Surface(IMG_Load(path.c_str())));
   if (!px) {

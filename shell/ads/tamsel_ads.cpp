@@ -33,7 +33,9 @@ void TamselAds::ShowBanner(int pos) {
     if (World* w = World::current()) w->log().line("Default Banner");
     return;
   }
-  if (AdsManager* m = AdsManager::instance) (m->*kBanners[pos])();
+  // Named first: GCC 12's bounds check misreads a call through an indexed member pointer.
+  const Op show = kBanners[pos];
+  if (AdsManager* m = AdsManager::instance) (m->*show)();
 }
 
 void TamselAds::Hide_Banner() {

@@ -69,7 +69,7 @@ TEST_F(Fixture, AMissingSceneIsAFaultAndTheGameStays) {
 
 TEST_F(Fixture, TheProgramSpeaksTheSameOverItsPipes) {
   const std::string cmd = "printf 'state front\\nfly\\n' | SPRINKLE_DATA=" + dir.string() + " " +
-                          PILOT_PATH + " --seed 3 --ads off";
+                          PILOT_COMMAND + " --seed 3 --ads off";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   char buf[8192];

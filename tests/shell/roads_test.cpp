@@ -1,5 +1,9 @@
 // The shell's scenes on the real data: every road into a scene ends with one tune playing.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/touch.hpp"
 #include "shell/back_button.hpp"
@@ -125,7 +129,31 @@ TEST_F(RoadsTest, TheExitQuestionWhileThePlayButtonRollsInLosesNothing) {
   reach("GameSelectionScene");
 }
 
+// The real data with the popcorn mode menu left out of the build.
+std::filesystem::path dataWithoutPopcornMenu() {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("roads-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const auto& e : fs::directory_iterator(DATA_DIR))
+    if (e.path().filename() != "scenes")
+      fs::create_directory_symlink(e.path(), dir / e.path().filename());
+  fs::copy(fs::path(DATA_DIR) / "scenes", dir / "scenes", fs::copy_options::recursive);
+  std::ifstream in(dir / "scenes/build.yaml");
+  std::string kept, line;
+  while (std::getline(in, line))
+    if (line.find("name: Selection_Scene,") == std::string::npos) kept += line + "\n";
+  in.close();
+  std::ofstream(dir / "scenes/build.yaml") << kept;
+  return dir;
+}
+
 TEST_F(RoadsTest, AGameNotInTheBuildLeavesTheLoadingScreenFullAndSaysSo) {
+  const auto data = dataWithoutPopcornMenu();
+  GameOptions o;
+  o.dataDir = data;
+  o.adsOn = false;
+  game = std::make_unique<Game>(o);
   world().prefs().setInt("policy", 1);
   game->start();
   reach("1_main_scene");
@@ -138,6 +166,8 @@ TEST_F(RoadsTest, AGameNotInTheBuildLeavesTheLoadingScreenFullAndSaysSo) {
   EXPECT_EQ(world().find("percent").text().text, "100");
   EXPECT_TRUE(world().log().contains("scene 'Selection_Scene' (number 5) is not in the build"));
   expectOneTune();
+  game.reset();
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

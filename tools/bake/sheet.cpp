@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -116,6 +117,14 @@ Sheet::Sheet(const std::filesystem::path& file) : file_(file) {
   }
   xmlFreeParserCtxt(ctxt);
   doc_ = doc;
+  // The destructor does not run for a sheet that fails to read.
+  struct FreeOnThrow {
+    xmlDocPtr doc;
+    int pending = std::uncaught_exceptions();
+    ~FreeOnThrow() {
+      if (std::uncaught_exceptions() > pending) xmlFreeDoc(doc);
+    }
+  } guard{doc};
 
   xmlNode* root = xmlDocGetRootElement(doc);
   if (!root || !isElement(root, "svg")) throw Error(where + ": the root element is not <svg>");

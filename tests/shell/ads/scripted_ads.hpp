@@ -35,12 +35,19 @@ class ScriptedAds : public MobileAds, public VideoAds {
     Banner(ScriptedAds& a, BannerSize s, AdPosition p) : ads(a), size(s), position(p) {}
     ~Banner() override { std::erase(ads.banners_, this); }
     void load(const AdRequest& r) override {
+      // A banner replaced before its answer comes is gone by then.
+      auto alive = std::weak_ptr<bool>(alive_);
       ads.asked(
-          "banner", r, [this] { loaded = true; }, [](const std::string&) {});
+          "banner", r,
+          [this, alive] {
+            if (!alive.expired()) loaded = true;
+          },
+          [](const std::string&) {});
     }
     void hide() override { hidden = true; }
     void show() override { hidden = false; }
     void destroy() override { hidden = true; }
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   };
 
   struct ScriptedInterstitial : Interstitial {

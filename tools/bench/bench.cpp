@@ -1,0 +1,249 @@
+// Speed and memory of every scene of the build, and the time from the start of the process to
+// its first picture beside that of a bare window. Prints a table; judges nothing.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/game.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/sdl/shot.hpp"
+#include "x_display.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = size_t(std::max(0.0, std::ceil(p * double(v.size())) - 1));
+  return v[std::min(i, v.size() - 1)];
+}
+
+double mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (double x : v) sum += x;
+  return v.empty() ? 0 : sum / double(v.size());
+}
+
+// Bytes of one atlas page once it is a texture: its PNG's width and height, four bytes a pixel.
+uint64_t pageBytes(const fs::path& png) {
+  std::ifstream in(png, std::ios::binary);
+  unsigned char h[24] = {};
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return 0;
+  auto be = [&](int at) {
+    return uint64_t(h[at]) << 24 | uint64_t(h[at + 1]) << 16 | uint64_t(h[at + 2]) << 8 |
+           uint64_t(h[at + 3]);
+  };
+  return be(16) * be(20) * 4;
+}
+
+using Pages = std::set<std::pair<std::string, int>>;
+
+void add(Pages& pages, sm::SpriteRef s) {
+  if (s) pages.insert({s->sheet, s->page});
+}
+
+// The pages that the scene's objects name, shown or not, and those their clips switch to.
+void namedPages(sm::World& world, Pages& pages) {
+  for (const sm::Object& o : world.all(false)) {
+    const sm::ObjectData& d = world.data(o);
+    if (d.sprite) add(pages, d.sprite->sprite);
+    if (d.image) add(pages, d.image->sprite);
+    if (d.mask) add(pages, d.mask->shape);
+    if (d.animator)
+      for (const auto& [state, clip] : d.animator->states)
+        for (const sm::Track& t : clip->tracks)
+          for (const sm::Key& k : t.keys) add(pages, k.sprite);
+  }
+}
+
+struct SceneFigures {
+  std::string name, endedIn;
+  double logicMs = 0, drawP99Ms = 0, changeMs = 0, textureMiB = 0;
+  size_t faults = 0;
+};
+
+SceneFigures measure(sm::Game& game, sm::ShotCamera& camera, const std::string& name, int frames) {
+  sm::World& world = game.world();
+  SceneFigures f{.name = name};
+  const size_t faultsBefore = world.faults().size();
+
+  const auto asked = Clock::now();
+  world.loadScene(name);
+  do game.frame();
+  while (world.sceneChangePending());
+  game.frame();                           // its scripts start
+  camera.draw(sm::buildDrawList(world));  // and its pages are read
+  f.changeMs = ms(Clock::now() - asked);
+
+  Pages pages;
+  namedPages(world, pages);
+  game.frames(30);
+  std::vector<double> logic;
+  for (int i = 0; i < frames; ++i) {
+    const auto t = Clock::now();
+    game.frame();
+    logic.push_back(ms(Clock::now() - t));
+  }
+  f.logicMs = mean(logic);
+
+  std::vector<double> drawn;
+  for (int i = 0; i < frames; ++i) {
+    game.frame();
+    const auto t = Clock::now();
+    const sm::DrawList list = sm::buildDrawList(world);
+    camera.draw(list);
+    drawn.push_back(ms(Clock::now() - t));
+    for (const sm::DrawItem& item : list.items) add(pages, item.sprite);
+  }
+  f.drawP99Ms = percentile(drawn, 0.99);
+
+  uint64_t bytes = 0;
+  for (const auto& [sheet, page] : pages) bytes += pageBytes(game.assets().pagePath(sheet, page));
+  f.textureMiB = double(bytes) / (1024.0 * 1024.0);
+  f.faults = world.faults().size() - faultsBefore;
+  if (world.sceneName() != name) f.endedIn = world.sceneName();
+  return f;
+}
+
+// Milliseconds from starting the program to the first lit pixels of its window; negative when
+// no picture came.
+double firstPicture(xd::VirtualDisplay& x, const std::vector<std::string>& argv,
+                    const std::string& title, const fs::path& data, const fs::path& home) {
+  fs::remove_all(home);
+  fs::create_directories(home);
+  const auto started = Clock::now();
+  xd::Child program(argv,
+                    {"DISPLAY=" + x.name(), "XDG_DATA_HOME=" + home.string(),
+                     "SPRINKLE_DATA=" + data.string(), "SDL_AUDIODRIVER=dummy"},
+                    home / "log");
+  const auto until = started + std::chrono::seconds(30);
+  while (Clock::now() < until && program.running()) {
+    // Looked up each time: the window may be made anew once the renderer knows what it needs.
+    const std::optional<xd::WindowId> w = x.window(title);
+    if (w && x.grab(*w, 16).litShare() > 0.01) return ms(Clock::now() - started);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  return -1;
+}
+
+double medianFirstPicture(xd::VirtualDisplay& x, const std::vector<std::string>& argv,
+                          const std::string& title, const fs::path& data, const fs::path& home,
+                          int runs) {
+  std::vector<double> t;
+  for (int i = 0; i < runs; ++i) {
+    const double one = firstPicture(x, argv, title, data, home);
+    if (one < 0) return -1;
+    t.push_back(one);
+  }
+  return percentile(t, 0.5);
+}
+
+void usage() {
+  std::puts(
+      "usage: bench [--frames N] [--no-window] [SCENE...]\n"
+      "  --frames N   frames timed for each figure of a scene (300)\n"
+      "  --no-window  leave out the start-up against a bare window\n"
+      "Every scene of the build when none is named. Reads $SPRINKLE_DATA when set.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 300;
+  bool window = true;
+  std::vector<std::string> only;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
+      frames = std::max(1, std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--no-window")) {
+      window = false;
+    } else if (!std::strcmp(argv[i], "--help")) {
+      usage();
+      return 0;
+    } else if (argv[i][0] == '-') {
+      usage();
+      return 2;
+    } else {
+      only.push_back(argv[i]);
+    }
+  }
+
+  sm::GameOptions options;
+  options.dataDir = sm::findDataDir(argv[0]);
+  options.adsOn = false;
+  std::vector<SceneFigures> table;
+  try {
+    sm::Game game(options);
+    game.world().setScreen({1280, 854});
+    const std::vector<std::string> names = only.empty() ? game.scenes().names() : only;
+    if (!names.empty()) game.start();
+    sm::ShotCamera camera(game.assets());
+    for (const std::string& name : names) table.push_back(measure(game, camera, name, frames));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench: %s\n", e.what());
+    return 1;
+  }
+
+  std::printf(
+      "%d frames a figure, drawn at 1280 x 854 in software; a change lasts from the request to "
+      "the first picture\n\n",
+      frames);
+  std::printf("%-24s %14s %14s %12s %14s\n", "scene", "logic mean ms", "drawn p99 ms", "change ms",
+              "textures MiB");
+  std::printf("%-24s %14s %14s %12s %14s\n", "(target)", "0.1", "16.7", "400", "64");
+  for (const SceneFigures& f : table) {
+    std::printf("%-24s %14.4f %14.2f %12.2f %14.2f", f.name.c_str(), f.logicMs, f.drawP99Ms,
+                f.changeMs, f.textureMiB);
+    if (!f.endedIn.empty()) std::printf("  (went on to %s)", f.endedIn.c_str());
+    if (f.faults) std::printf("  (%zu faults)", f.faults);
+    std::printf("\n");
+  }
+  if (table.empty()) std::printf("(the build has no scenes)\n");
+
+  if (window) {
+    xd::VirtualDisplay x(XVFB_PATH);
+    if (!x.ok()) {
+      std::printf("\nstart to first picture: no virtual display (Xvfb)\n");
+      return 0;
+    }
+    const fs::path home = fs::temp_directory_path() / ("bench-" + std::to_string(getpid()));
+    const int runs = 5;
+    const double game =
+        medianFirstPicture(x, {GAME_PATH}, "Sprinkle Meadow", options.dataDir, home, runs);
+    const double bare =
+        medianFirstPicture(x, {BARE_WINDOW_PATH, (options.dataDir / "icon.png").string()},
+                           "Bare window", options.dataDir, home, runs);
+    fs::remove_all(home);
+    std::printf("\nstart to first picture, median of %d under Xvfb (target: at most twice bare)\n",
+                runs);
+    if (game < 0)
+      std::printf("  game        no picture\n");
+    else
+      std::printf("  game        %8.1f ms\n", game);
+    if (bare < 0)
+      std::printf("  bare window no picture\n");
+    else
+      std::printf("  bare window %8.1f ms\n", bare);
+    if (game > 0 && bare > 0) std::printf("  ratio       %8.2f\n", game / bare);
+  }
+  return 0;
+}
