@@ -1,4 +1,6 @@
 #include "app/game.hpp"
+#include "games/foodcourt/hub_kitchens/register.hpp"
+#include "games/foodcourt/shops/register.hpp"
 #include "games/popcorn/decorating/register.hpp"
 #include "games/sweets/icecream_popcorn/register.hpp"
 #include "games/sweets/menus_baking/register.hpp"
@@ -9,6 +11,8 @@ namespace sm {
 
 void registerScriptTypes(ScriptRegistry& registry) {
   shell::registerScripts(registry);
+  foodcourt::registerScripts(registry);
+  foodcourt::shops::registerScripts(registry);
   popcorn::registerScripts(registry);
   sweets::registerScripts(registry);
   sweets::icecream_popcorn::registerScripts(registry);

@@ -12,7 +12,15 @@ constexpr float kInFront = 0.01f;
 constexpr double kTimeSlack = 1e-6;  // a frame that ends on the time itself ends the growth
 }  // namespace
 
+// The nearest camera above the button, else the scene's main one.
+Object GlintButton::findCamera() const {
+  for (Object o = object(); o; o = o.parent())
+    if (o.hasCamera()) return o;
+  return world().mainCamera();
+}
+
 void GlintButton::start() {
+  if (!viewCamera) viewCamera = findCamera();
   if (!object().hasCollider()) object().addCollider().size.z = 0.2f;
   const bool sounds = buttonDownSound || buttonUpSound || buttonPressedSound;
   if (sounds && !object().hasAudio()) object().addAudio().playOnAwake = false;
@@ -24,9 +32,9 @@ std::optional<Script::ButtonState> GlintButton::buttonState() const {
 
 // A press counts where the ray meets this button with nothing nearer in front of it.
 bool GlintButton::pressBegins(glm::vec2 at) const {
-  const std::optional<float> mine = world().ray(object(), at);
+  const std::optional<float> mine = world().ray(object(), at, viewCamera);
   if (!mine || *mine > kReach) return false;
-  for (const World::Hit& h : world().rayAll(at))
+  for (const World::Hit& h : world().rayAll(at, viewCamera))
     if (h.distance < *mine - kInFront) return false;
   return true;
 }
@@ -66,7 +74,7 @@ StepChain GlintButton::handlePress(int finger) {
   raise(ButtonDownEvent);
 
   for (Pointer p = pointer(finger); p.down; p = pointer(finger)) {
-    const bool over = world().ray(object(), p.pos).has_value();
+    const bool over = world().ray(object(), p.pos, viewCamera).has_value();
     if (!pressed_ && over) {
       co_await scale(1, targetScale);
       playSound(buttonDownSound);

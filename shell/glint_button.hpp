@@ -13,6 +13,7 @@ class GlintButton : public Script {
  public:
   using ButtonHandlerDelegate = std::function<void(GlintButton&)>;
 
+  Object viewCamera;  // found when the button starts, if the scene names none
   int itemNumber = 0;
   ClipRef buttonDownSound = nullptr;
   ClipRef buttonUpSound = nullptr;
@@ -27,7 +28,8 @@ class GlintButton : public Script {
   ButtonHandlerDelegate ButtonDownEvent, ButtonUpEvent, ButtonAutoFireEvent, ButtonPressedEvent;
 
   static void describe(Describe<GlintButton>& d) {
-    d.field("itemNumber", &GlintButton::itemNumber)
+    d.field("viewCamera", &GlintButton::viewCamera)
+        .field("itemNumber", &GlintButton::itemNumber)
         .field("buttonDownSound", &GlintButton::buttonDownSound)
         .field("buttonUpSound", &GlintButton::buttonUpSound)
         .field("buttonPressedSound", &GlintButton::buttonPressedSound)
@@ -50,6 +52,7 @@ class GlintButton : public Script {
     bool down = false;
     glm::vec2 pos{0};
   };
+  Object findCamera() const;
   bool pressBegins(glm::vec2 at) const;
   Pointer pointer(int finger) const;
   StepChain handlePress(int finger);

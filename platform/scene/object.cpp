@@ -193,6 +193,9 @@ bool Object::hasCollider() const {
 bool Object::hasAudio() const {
   return alive() && world().data(*this).audio != nullptr;
 }
+bool Object::hasCamera() const {
+  return alive() && world().data(*this).camera != nullptr;
+}
 
 BoxCollider& Object::addCollider() {
   ObjectData& d = world().data(*this);

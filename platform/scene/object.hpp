@@ -70,6 +70,7 @@ class Object {
   bool hasSprite() const;
   bool hasCollider() const;
   bool hasAudio() const;
+  bool hasCamera() const;
   BoxCollider& addCollider();
   AudioSource& addAudio();
 

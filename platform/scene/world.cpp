@@ -874,8 +874,8 @@ void World::destroyPhase() {
 
 // ---------------------------------------------------------------- pointer and camera
 
-void World::view(glm::vec2& min, glm::vec2& max) const {
-  Object cam = mainCamera();
+void World::view(glm::vec2& min, glm::vec2& max, Object camera) const {
+  Object cam = camera ? camera : mainCamera();
   float aspect = screen_.x / screen_.y;
   if (cam && objects_[cam.id()].camera->aspect > 0) aspect = objects_[cam.id()].camera->aspect;
   glm::vec2 size = screen_;
@@ -887,10 +887,10 @@ void World::view(glm::vec2& min, glm::vec2& max) const {
   max = min + size;
 }
 
-glm::vec3 World::screenToWorld(glm::vec2 p) const {
-  Object cam = mainCamera();
+glm::vec3 World::screenToWorld(glm::vec2 p, Object camera) const {
+  Object cam = camera ? camera : mainCamera();
   glm::vec2 min, max;
-  view(min, max);
+  view(min, max, cam);
   p = glm::clamp(p, min, max);
   if (!cam) return {p.x, p.y, 0};
   const float half = objects_[cam.id()].camera->halfHeight;
@@ -926,23 +926,23 @@ void World::colliderBox(const Object& o, glm::vec3& min, glm::vec3& max) const {
   }
 }
 
-std::optional<float> World::ray(Object o, glm::vec2 screenPoint) const {
+std::optional<float> World::ray(Object o, glm::vec2 screenPoint, Object camera) const {
   if (!o.alive()) return std::nullopt;
   const ObjectData& d = objects_[o.id()];
   if (!d.collider || !d.collider->enabled || !o.active()) return std::nullopt;
-  glm::vec3 p = screenToWorld(screenPoint);
+  glm::vec3 p = screenToWorld(screenPoint, camera);
   glm::vec3 min, max;
   colliderBox(o, min, max);
   if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) return std::nullopt;
   return std::max(0.f, min.z - p.z);
 }
 
-std::vector<World::Hit> World::rayAll(glm::vec2 screenPoint) const {
+std::vector<World::Hit> World::rayAll(glm::vec2 screenPoint, Object camera) const {
   std::vector<Hit> hits;
   for (uint32_t i = 0; i < objects_.size(); ++i) {
     const ObjectData& d = objects_[i];
     if (!d.used || d.doomed || !d.collider || !d.collider->pointer) continue;
-    if (auto dist = ray(handle(i), screenPoint)) hits.push_back({handle(i), *dist});
+    if (auto dist = ray(handle(i), screenPoint, camera)) hits.push_back({handle(i), *dist});
   }
   std::sort(hits.begin(), hits.end(), [this](const Hit& a, const Hit& b) {
     if (std::abs(a.distance - b.distance) > 1e-4f) return a.distance < b.distance;

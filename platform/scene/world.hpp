@@ -164,13 +164,14 @@ class World {
     float distance;
   };
   std::optional<Hit> pick(glm::vec2 screenPoint, bool includeInvisible = false) const;
-  std::vector<Hit> rayAll(glm::vec2 screenPoint) const;
+  // Rays go through the main camera unless another is named.
+  std::vector<Hit> rayAll(glm::vec2 screenPoint, Object camera = {}) const;
   // Distance at which a ray through the screen point meets this collider, if it does.
-  std::optional<float> ray(Object o, glm::vec2 screenPoint) const;
-  glm::vec3 screenToWorld(glm::vec2 screenPoint) const;
+  std::optional<float> ray(Object o, glm::vec2 screenPoint, Object camera = {}) const;
+  glm::vec3 screenToWorld(glm::vec2 screenPoint, Object camera = {}) const;
   glm::vec2 worldToScreen(glm::vec3 p) const;
   // The camera's view inside the screen, in pixels.
-  void view(glm::vec2& min, glm::vec2& max) const;
+  void view(glm::vec2& min, glm::vec2& max, Object camera = {}) const;
   // World-space box of a collider: min and max corners.
   void colliderBox(const Object& o, glm::vec3& min, glm::vec3& max) const;
   int drawOrder(const Object& o) const;

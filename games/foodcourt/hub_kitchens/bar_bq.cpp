@@ -1,0 +1,73 @@
+#include "games/foodcourt/hub_kitchens/bar_bq.hpp"
+
+#include <array>
+
+#include "games/foodcourt/hub_kitchens/court.hpp"
+#include "platform/scene/world.hpp"
+
+namespace sm::foodcourt {
+
+namespace {
+
+// Where each order's sprites come from; empty keeps the scene's roast.
+struct Dish {
+  const char* raw;
+  const char* ready;
+  const char* burnt;
+  const char* bubble;
+};
+constexpr Dish kRoast{"", "", "", ""};
+constexpr Dish kTurkey{"raw-beef2 (1)", "turkey_ready", "turkey_burn", "text_2"};
+constexpr Dish kSausage{"raw-beef2 (2)", "soasage_ready", "soasage_burn", "text_3"};
+constexpr std::array<Dish, 4> kOrders = {kRoast, kTurkey, kSausage, kTurkey};
+
+}  // namespace
+
+void Bar_B_Q::start() {
+  world().mainCamera().camera().aspect = 1.5f;
+  run(Start_Action());
+}
+
+void Bar_B_Q::dress(int order) {
+  const Dish& dish = kOrders[order - 1];
+  if (!*dish.raw) return;
+  takeSprite(find("raw-beef2"), find(dish.raw));
+  takeSprite(find("roast_ready"), find(dish.ready));
+  takeSprite(find("roast_burn"), find(dish.burnt));
+  takeSprite(find("text_1"), find(dish.bubble));
+}
+
+StepChain Bar_B_Q::Start_Action() {
+  ran = world().random().range(1, 5);
+  dress(ran);
+  co_await seconds(2.1);
+
+  Object customer = find("Arabian_Ch");
+  walkIn(*this, customer, 4.8f, 1.1f, 0.2f, 2.7f);
+  co_await seconds(2.7);
+
+  arrive(*this, customer);
+  co_await seconds(0.9);
+
+  scaleLocal(find("text_1"), 2, 2.7f);
+  co_await seconds(4.7);
+
+  hide(find("text_1"));
+  show(find("hand_beef_1"));
+  bob(find("hand_beef_1"), -1.78f, -0.61f, 0.7f);
+  bob(find("hand_beef_2"), 0.32f, -0.07f, 0.7f);
+  bob(find("hand_beef_3"), 3.78f, 0.9f, 0.7f);
+  bob(find("hand_dustbin"), -2.32f, -1.85f, 0.7f);
+  pulse(find("fries"), 1.3f, 0.3f);
+  for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);
+}
+
+StepChain Bar_B_Q::Next_Btn() {
+  return finishVisit(*this, {.shop = Shop::barbecue, .kitchenMarker = 1, .before = "Next"});
+}
+
+StepChain Bar_B_Q::Replay() {
+  return replayVisit(*this, 14, false, "replay");
+}
+
+}  // namespace sm::foodcourt

@@ -1,0 +1,147 @@
+#include "games/foodcourt/hub_kitchens/court.hpp"
+
+#include <array>
+
+#include "platform/scene/world.hpp"
+#include "shell/drag.hpp"
+#include "shell/game_manager.hpp"
+#include "shell/glint_button.hpp"
+#include "shell/links.hpp"
+#include "shell/loading_scene.hpp"
+
+namespace sm::foodcourt {
+
+void show(Object o, bool on) {
+  o.sprite().enabled = on;
+}
+
+void hide(Object o) {
+  show(o, false);
+}
+
+void sound(Object o) {
+  o.audio().play();
+}
+
+void burst(Object o) {
+  o.particles().play();
+}
+
+void bob(Object o, float x, float y, float time) {
+  o.moveTo({.x = x, .y = y, .time = time, .local = true, .loop = Loop::pingPong});
+}
+
+void pulse(Object o, float s, float time) {
+  o.scaleTo({.x = s, .y = s, .time = time, .local = true, .loop = Loop::pingPong});
+}
+
+void moveLocal(Object o, float x, float y, float time, Ease ease) {
+  o.moveTo({.x = x, .y = y, .time = time, .ease = ease, .local = true});
+}
+
+void scaleLocal(Object o, float s, float time) {
+  o.scaleTo({.x = s, .y = s, .time = time, .local = true});
+}
+
+void zoom(const Script& s, float x, float y, float scale, float time) {
+  Object bg = s.find("Back_Ground");
+  moveLocal(bg, x, y, time);
+  scaleLocal(bg, scale, time);
+}
+
+void walkIn(const Script& s, Object customer, float x, float y, float scale, float time) {
+  sound(s.find("walks"));
+  moveLocal(customer, x, y, time);
+  scaleLocal(customer, scale, time);
+}
+
+void arrive(const Script& s, Object customer) {
+  customer.animator().enabled = false;
+  s.find("walks").audio().stop();
+}
+
+void takeSprite(Object to, Object from) {
+  to.sprite().sprite = from.sprite().sprite;
+}
+
+void letCarry(Object o) {
+  o.addScript<Drag>();
+}
+
+void stopCarry(Object o) {
+  o.destroyScript<Drag>();
+}
+
+bool carriable(Object o) {
+  return o.findScript<Drag>() != nullptr;
+}
+
+void setButton(Object o, bool on) {
+  o.script<GlintButton>().setEnabled(on);
+}
+
+void markHub(Shop shop) {
+  static constexpr std::array<int GameManager::*, 5> kMarkers = {
+      &GameManager::Next_1, &GameManager::Next_2, &GameManager::Next_3, &GameManager::Next_4,
+      &GameManager::Next_5};
+  GameManager::Instance().*kMarkers[static_cast<int>(shop)] = 1;
+}
+
+void markKitchen(int marker) {
+  static constexpr std::array<int GameManager::*, 5> kMarkers = {
+      &GameManager::Home_1, &GameManager::Home_2, &GameManager::Home_3, &GameManager::Home_4,
+      &GameManager::Home_5};
+  GameManager::Instance().*kMarkers[marker - 1] = 1;
+}
+
+void openRatePage(World& w) {
+  w.system().openLink(links(w).rate);
+}
+
+void openMoreGames(World& w) {
+  w.system().openLink(links(w).more);
+}
+
+bool done(World& w, Shop shop) {
+  return w.prefs().getInt(kShopKeys[static_cast<int>(shop)]) == kDone;
+}
+
+bool allDone(World& w) {
+  for (const char* key : kShopKeys)
+    if (w.prefs().getInt(key) != kDone) return false;
+  return true;
+}
+
+void markDone(World& w, Shop shop) {
+  w.prefs().setInt(kShopKeys[static_cast<int>(shop)], kDone);
+}
+
+void openThroughLoading(World& w, int number) {
+  openDirect(w, "LoadingScene", number);
+}
+
+void openDirect(World& w, const std::string& scene, int number) {
+  LoadingScene::SceneNumber = number;
+  w.loadScene(scene);
+}
+
+StepChain finishVisit(Script& s, Finish f) {
+  co_await seconds(0.1);
+  World& w = s.world();
+  if (f.click) sound(s.find("clicks"));
+  markKitchen(f.kitchenMarker);
+  markDone(w, f.shop);
+  if (*f.before) w.log().line(f.before);
+  openThroughLoading(w, kHub);
+  w.log().line(allDone(w) ? "moxel" : "intersitial");
+  if (*f.after) w.log().line(f.after);
+}
+
+StepChain replayVisit(Script& s, int number, bool click, const char* log) {
+  co_await seconds(0.1);
+  if (click) sound(s.find("clicks"));
+  if (*log) s.world().log().line(log);
+  openThroughLoading(s.world(), number);
+}
+
+}  // namespace sm::foodcourt

@@ -1,0 +1,82 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/scene/script.hpp"
+
+// What every food-court scene does the same way: hint hands, zooms, drags, buttons, the
+// shop-done keys and the way back to the hub.
+namespace sm::foodcourt {
+
+void show(Object o, bool on = true);
+void hide(Object o);
+void sound(Object o);
+void burst(Object o);
+
+// A move to local (x, y), there and back for as long as the scene is open.
+void bob(Object o, float x, float y, float time);
+void pulse(Object o, float s, float time);
+void moveLocal(Object o, float x, float y, float time, Ease ease = Ease::linear);
+void scaleLocal(Object o, float s, float time);
+
+// Moves and scales the background together so that its work area fills the view.
+void zoom(const Script& s, float x, float y, float scale, float time);
+
+// The customer walks to local (x, y), growing or shrinking to `scale`, while steps sound; and
+// stands still when there.
+void walkIn(const Script& s, Object customer, float x, float y, float scale, float time);
+void arrive(const Script& s, Object customer);
+
+// The sprite of `from` shown by `to`.
+void takeSprite(Object to, Object from);
+
+// Items the player may carry; accepted items stop at once, even under a finger.
+void letCarry(Object o);
+void stopCarry(Object o);
+bool carriable(Object o);
+
+// The shell's sprite button on an object; taps are ignored while it is off.
+void setButton(Object o, bool on);
+
+// The five shops, in the hub's order.
+enum class Shop { barbecue, traditional, fastFood, pizza, iceCream };
+inline constexpr std::array<const char*, 5> kShopKeys = {"barbq_p", "tra_p", "fast_p", "pizza_p",
+                                                         "ice_p"};
+constexpr int kDone = 2;
+constexpr int kOpen = 1;
+bool done(World& w, Shop shop);
+bool allDone(World& w);
+void markDone(World& w, Shop shop);
+
+// Scene numbers the food court opens through the loading screen.
+constexpr int kHub = 6;
+constexpr int kLauncher = 100;
+void openThroughLoading(World& w, int sceneNumber);
+void openDirect(World& w, const std::string& scene, int sceneNumber);
+
+// The markers the hub's shop entries and the kitchens' Next leave in the game state.
+void markHub(Shop shop);
+void markKitchen(int marker);  // 1 to 5
+
+// The store pages of the settings.
+void openRatePage(World& w);
+void openMoreGames(World& w);
+
+}  // namespace sm::foodcourt
+
+namespace sm::foodcourt {
+
+// The end of a shop visit: the kitchen is marked done and the hub opens again.
+struct Finish {
+  Shop shop;
+  int kitchenMarker;        // 1 to 5
+  bool click = true;        // "clicks" plays first
+  const char* before = "";  // log line before the all-done line
+  const char* after = "";   // and after it
+};
+StepChain finishVisit(Script& s, Finish f);
+
+// The same kitchen again from its start, with a new order.
+StepChain replayVisit(Script& s, int sceneNumber, bool click, const char* log);
+
+}  // namespace sm::foodcourt

@@ -1,0 +1,46 @@
+#include "games/foodcourt/hub_kitchens/title.hpp"
+
+#include "games/foodcourt/hub_kitchens/court.hpp"
+#include "platform/scene/world.hpp"
+
+namespace sm::foodcourt {
+
+void Main_3::start() {
+  world().mainCamera().camera().aspect = 1.5f;
+  run(Start_Action());
+  run(Sound());
+}
+
+StepChain Main_3::Start_Action() {
+  co_await seconds(0.1);
+  Object title = find("title-1");
+  moveLocal(title, 1.45f, 1.67f, 0.7f, Ease::easeOutBounce);
+  title.rotateTo({.z = -10, .time = 0.7f, .local = true});
+  title.rotateTo({.z = 10, .time = 0.7f, .local = true, .loop = Loop::pingPong});
+  moveLocal(find("Character"), -4.02f, -3.52f, 1.6f, Ease::easeOutBounce);
+  moveLocal(find("Items"), 0, 0, 1.6f, Ease::easeOutBounce);
+}
+
+StepChain Main_3::Sound() {
+  co_await seconds(0.1);
+  sound(find("pings"));
+  co_await seconds(2.1);
+  run(Sound());
+}
+
+void Main_3::next() {
+  sound(find("clicks"));
+  world().loadScene("SelectionScene");
+}
+
+void Main_3::rateUs() {
+  sound(find("clicks"));
+  openRatePage(world());
+}
+
+void Main_3::moreGames() {
+  sound(find("clicks"));
+  openMoreGames(world());
+}
+
+}  // namespace sm::foodcourt

@@ -1,0 +1,314 @@
+#include "games/foodcourt/hub_kitchens/traditional.hpp"
+
+#include <array>
+#include <string>
+
+#include "games/foodcourt/hub_kitchens/court.hpp"
+#include "platform/scene/world.hpp"
+
+namespace sm::foodcourt {
+
+namespace {
+
+void zoomIn(const Script& s) {
+  zoom(s, 0, 0, 2.3f, 1.5f);
+}
+
+void zoomOut(const Script& s) {
+  zoom(s, 0, 0, 1, 1.5f);
+}
+
+void dropCue(const Script& s) {
+  burst(s.find("hit"));
+  sound(s.find("drags"));
+}
+
+void tip(Object o, float z, float time) {
+  o.rotateTo({.z = z, .time = time, .local = true});
+}
+
+struct Bowl {
+  const char* name;
+  float x, y;  // where it pours
+  const char* particles;
+  const char* layer;  // the pot's layers "<layer>_1" .. "_3" give way to "<layer>_1h" ..
+};
+constexpr std::array<Bowl, 3> kBowls = {{
+    {"Tomato_Bowl", 1.21f, 0.58f, "t_p", "tomato"},
+    {"Onion_Bowl", -0.564f, 1.178f, "o_p", "onion"},
+    {"Capsicum_Bowl", -1.86f, 0.629f, "c_p", "capsicum"},
+}};
+
+// The bowls and the rice and curry go back to the shelf once poured.
+constexpr float kBowlShelfX = -12.9f, kBowlShelfY = 0.58f;
+constexpr float kShelfX = -12.609f, kShelfY = 0.246f;
+
+}  // namespace
+
+void Traditional::start() {
+  world().mainCamera().camera().aspect = 1.5f;
+  run(Random_Function());
+  run(Start_Action());
+}
+
+void Traditional::serveOrder(int order) {
+  std::array<Object, 4> dishes = {Biryani, Spaggittee, Indian, Biryani};
+  dishes[order - 1].setActive(true);
+}
+
+StepChain Traditional::Random_Function() {
+  co_await seconds(0.1);
+  radom = world().random().range(1, 5);
+  serveOrder(radom);
+}
+
+StepChain Traditional::Start_Action() {
+  co_await seconds(2.1);
+  Object right = find("right-door");
+  Object left = find("left-door");
+  moveLocal(right, -1.42f, 2.27f, 2.7f);
+  moveLocal(left, 1.48f, 2.27f, 2.7f);
+  co_await seconds(2.7);
+
+  right.sprite().order = 1;
+  left.sprite().order = 1;
+  Object customer = find("women_ch");
+  customer.animator().enabled = true;
+  walkIn(*this, customer, -2.44f, -0.16f, 0.2f, 4.7f);
+  co_await seconds(4.7);
+
+  arrive(*this, customer);
+  co_await seconds(0.1);
+
+  scaleLocal(find("text_1"), 2, 3);
+  co_await seconds(4.2);
+
+  hide(find("text_1"));
+  co_await seconds(0.2);
+
+  show(find("hand_1"));
+  bob(find("hand_1"), 0.19f, 0.9f, 0.7f);
+  bob(find("hand_2"), 0.19f, 0.9f, 0.7f);
+  for (const char* hand : {"hand_3", "hand_4", "hand_5", "hand_6"})
+    bob(find(hand), 2.09f, 0.33f, 0.7f);
+}
+
+StepChain Traditional::Next_Btn() {
+  return finishVisit(*this, {.shop = Shop::traditional, .kitchenMarker = 4, .after = "Cmp"});
+}
+
+void HandiTraditional_Collider::update() {
+  if (a && b && c) hide(find("hand_1"));
+}
+
+StepChain HandiTraditional_Collider::entered(Object other) {
+  co_await seconds(0.1);
+  if (object().name() != "Oven_T_collider") co_return;
+  for (int i = 0; i < static_cast<int>(kBowls.size()); ++i) {
+    if (other.name() == kBowls[i].name) {
+      co_await pour(other, i);
+      co_return;
+    }
+  }
+}
+
+StepChain HandiTraditional_Collider::pour(Object bowl, int which) {
+  const Bowl& b = kBowls[which];
+  dropCue(*this);
+  hide(find("hand_1"));
+  bowl.collider().enabled = false;
+  stopCarry(bowl);
+  moveLocal(bowl, b.x, b.y, 0.7f);
+  tip(bowl, -50.98f, 0.7f);
+  co_await seconds(0.7);
+
+  burst(find(b.particles));
+  co_await seconds(0.3);
+
+  zoomIn(*this);
+  co_await seconds(1.5);
+
+  const std::string layer = b.layer;
+  for (int n = 1; n <= 3; ++n) {
+    hide(find(layer + "_" + std::to_string(n)));
+    show(find(layer + "_" + std::to_string(n) + "h"));
+    co_await seconds(n < 3 ? 0.7 : 1.5);
+  }
+
+  find(b.particles).particles().stop();
+  co_await seconds(0.1);
+
+  tip(bowl, 0.9f, 0.7f);
+  co_await seconds(0.7);
+
+  moveLocal(bowl, kBowlShelfX, kBowlShelfY, 0.7f);
+  zoomOut(*this);
+  co_await seconds(1.5);
+
+  if (which == 0) {
+    show(find("hand_1"));
+    find("Onion_Bowl").collider().enabled = true;
+  } else if (which == 1) {
+    find("Capsicum_Bowl").collider().enabled = true;
+    show(find("hand_1"));
+  } else {
+    moveLocal(find("Table_Left_Items_Top_Biryani"), 0, 0, 0.7f);
+    co_await seconds(0.7);
+    show(find("hand_2"));
+    find("rice").collider().enabled = true;
+  }
+}
+
+StepChain Ingredients_Collider::entered(Object other) {
+  co_await seconds(0.1);
+  if (object().name() != "Oven_T_collider") co_return;
+  if (other.tag() == "1")
+    co_await pour(other, true);
+  else if (other.tag() == "2")
+    co_await pour(other, false);
+}
+
+StepChain Ingredients_Collider::pour(Object item, bool rice) {
+  dropCue(*this);
+  hide(find("hand_2"));
+  if (!rice) object().collider().enabled = false;
+  stopCarry(item);
+  item.collider().enabled = false;
+  item.sprite().order = 44;
+  if (rice)
+    moveLocal(item, -0.344f, 0.361f, 0.7f);
+  else
+    moveLocal(item, -0.33f, 0.263f, 0.7f);
+  tip(item, -50.98f, 0.7f);
+  co_await seconds(0.7);
+
+  zoomIn(*this);
+  co_await seconds(0.7);
+
+  Object stream = find(rice ? "r_p" : "q_p");
+  burst(stream);
+  co_await seconds(1.5);
+
+  Object heap = find(rice ? "rice_h" : "quarma_h");
+  show(heap);
+  scaleLocal(heap, 2, 2.7f);
+  co_await seconds(2.7);
+
+  stream.particles().stop();
+  tip(item, 0, 0.7f);
+  co_await seconds(0.7);
+
+  moveLocal(item, kShelfX, kShelfY, 0.7f);
+  co_await seconds(0.7);
+
+  // The curry is cooked under the lid while the pot is still close.
+  if (!rice) {
+    co_await lid();
+    co_return;
+  }
+  zoomOut(*this);
+  co_await seconds(1.5);
+  find("qourma").collider().enabled = true;
+  show(find("hand_2"));
+}
+
+StepChain Ingredients_Collider::lid() {
+  Object lid = find("handi_dhakkan");
+  moveLocal(lid, 0.69f, 0.04f, 1.5f);
+  co_await seconds(1.5);
+
+  burst(find("hit"));
+  sound(find("dhks"));
+  sound(find("heats"));
+  tip(lid, 0, 1.5f);
+  co_await seconds(1.5);
+
+  burst(find("hit"));
+  sound(find("dhks"));
+  burst(find("steam"));
+  all_items.setActive(false);
+  show(find("ready"));
+  burst(find("steam_r"));
+  co_await seconds(2.7);
+
+  tip(lid, -45, 1.5f);
+  co_await seconds(1.5);
+
+  burst(find("hit"));
+  sound(find("dhks"));
+  co_await seconds(0.9);
+
+  find("heats").audio().stop();
+  moveLocal(lid, 12.69f, 0.04f, 1.5f);
+  co_await seconds(1.5);
+
+  world().log().line("cmp");
+  zoomOut(*this);
+  co_await seconds(1.5);
+
+  burst(find("hit"));
+  show(find("hand_3"));
+  find("Full_Handi").collider().enabled = true;
+  find("tray").collider().enabled = true;
+}
+
+namespace {
+
+struct TrayBlock {
+  const char* hand;
+  float x, y, time;
+  const char* nextHand;
+  const char* nextTag;  // empty: the dish is complete
+};
+constexpr std::array<TrayBlock, 4> kTray = {{
+    {"hand_3", 0.52f, 0.6f, 0.1f, "hand_4", "3"},
+    {"hand_4", 0.58f, -0.27f, 0.3f, "hand_5", "4"},
+    {"hand_5", -0.65f, 0.43f, 0.3f, "hand_6", "5"},
+    {"hand_6", -0.42f, -0.25f, 0.3f, "", ""},
+}};
+
+}  // namespace
+
+StepChain Trey_Items::entered(Object other) {
+  co_await seconds(0.1);
+  if (object().name() != "tray") co_return;
+  if (other.name() == "Full_Handi") co_await place(other, 0);
+  for (int block = 1; block <= 3; ++block)
+    if (other.tag() == std::to_string(block + 2)) co_await place(other, block);
+}
+
+StepChain Trey_Items::place(Object item, int block) {
+  const TrayBlock& t = kTray[block];
+  const bool pot = block == 0;
+  sound(find("drags"));
+  for (const char* hit : {"hit", "hit1", "hit2"}) burst(find(hit));
+  hide(find(t.hand));
+  co_await seconds(0.1);
+
+  item.collider().enabled = false;
+  stopCarry(item);
+  zoom(*this, -5.8f, 0, 2.3f, 1.5f);
+  co_await seconds(pot ? 0.7 : 1.5);
+
+  if (pot) {
+    show(find("handi"));
+    co_await seconds(0.9);
+  }
+
+  item.setParent(object());
+  moveLocal(item, t.x, t.y, t.time);
+  co_await seconds(0.7);
+
+  zoom(*this, 0, 0, 1, 1.5f);
+  co_await seconds(1.5);
+
+  if (*t.nextTag) {
+    show(find(t.nextHand));
+    findTag(t.nextTag).collider().enabled = true;
+    co_return;
+  }
+  for (const char* hit : {"hit", "hit1", "hit2", "hit3"}) burst(find(hit));
+  moveLocal(find("Next_Btn"), -3, 4.5f, 1.5f, Ease::easeInOutBounce);
+}
+
+}  // namespace sm::foodcourt

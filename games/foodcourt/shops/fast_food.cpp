@@ -1,0 +1,357 @@
+#include "games/foodcourt/shops/fast_food.hpp"
+
+#include <array>
+#include <string>
+
+#include "games/foodcourt/hub_kitchens/court.hpp"
+#include "platform/scene/world.hpp"
+
+namespace sm::foodcourt {
+
+namespace {
+
+constexpr int kPatties = 7;
+
+void zoomOut(const Script& s) {
+  zoom(s, 0, 0, 1, 1);
+}
+
+void zoomOnPlate(const Script& s) {
+  zoom(s, -6.82f, 0.24f, 2.5f, 1);
+}
+
+void fade(Object o, float by) {
+  o.sprite().color = {1, 1, 1, o.sprite().color.a + by};
+}
+
+struct Topping {
+  const char* piece;
+  const char* bowl;
+  float scale, x, y;
+};
+// In the order the plate tests them.
+constexpr std::array<Topping, 7> kToppings = {{
+    {"vegi_1", "vegi_bowl_back", 0.6f, 0.03f, 0.13f},
+    {"onion_1", "onion_bowl_back", 0.5f, 0.03f, 0.13f},
+    {"olive_1", "olive_bowl_back", 0.15f, -0.03f, 0.13f},
+    {"cocumber_1", "coco_bowl_back", 0.5f, -0.11f, 0.15f},
+    {"cheese_1", "cheese_bowl_back", 0.9f, 0.03f, 0.13f},
+    {"tomato_1", "tomato_bowl_back", 0.5f, 0.03f, 0.13f},
+    {"capsicum_1", "capsicum_bowl_back", 0.5f, 0.03f, 0.13f},
+}};
+// The order in which the grill offers them.
+constexpr std::array<int, 7> kOffered = {0, 1, 5, 2, 6, 4, 3};
+constexpr int kVegetables = 0, kCapsicum = 6;
+
+struct Sauce {
+  const char* tag;
+  const char* drip;
+  const char* layer;
+};
+constexpr std::array<Sauce, 4> kSauces = {{
+    {"mustard_souce", "Mus_d", "mastard"},
+    {"chilli_garlic", "G_d", "garlic"},
+    {"tomato_souce", "T_d", "tomato_k"},
+    {"mayonees", "M_d", "mayo"},
+}};
+constexpr int kMustard = 0;
+// The order in which the plate opens and closes the bottles.
+constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce", "mayonees",
+                                                 "chilli_garlic"};
+
+}  // namespace
+
+void Fast_Food::start() {
+  world().mainCamera().camera().aspect = 1.5f;
+  run(Random_Function());
+}
+
+StepChain Fast_Food::Random_Function() {
+  co_await seconds(0.001);
+  radom = world().random().range(1, 4);
+  (radom == 2 ? Burger : Sandwich).setActive(true);
+  co_await seconds(0.001);
+  run(Random_Function_Patties());
+  run(Start_Action());
+}
+
+StepChain Fast_Food::Random_Function_Patties() {
+  co_await seconds(0.001);
+  radom_patties = world().random().range(1, 4);
+  givePatties(radom_patties == 2 ? 2 : 1);
+}
+
+void Fast_Food::givePatties(int kind) {
+  const std::string k = std::to_string(kind);
+  if (kind == 2) takeSprite(find("item_1"), find("item_2"));
+  takeSprite(find("ready"), find("ready_" + k));
+  takeSprite(find("burn"), find("burn_" + k));
+  if (kind == 2) takeSprite(find("text_1"), find("text_2"));
+  for (int n = 1; n <= kPatties; ++n)
+    takeSprite(find("meat_" + std::to_string(n)), find("meat_" + k + "a"));
+}
+
+StepChain Fast_Food::Start_Action() {
+  co_await seconds(2.1);
+  Object customer = find("women_ch");
+  walkIn(*this, customer, -2.91f, -0.89f, 0.25f, 4.7f);
+  co_await seconds(4.7);
+
+  arrive(*this, customer);
+  scaleLocal(find("text_1"), 2, 2.7f);
+  co_await seconds(4.7);
+
+  hide(find("text_1"));
+  bob(find("hand_1"), 2.86f, -2.2f, 0.7f);
+  bob(find("hand_1a"), 2.92f, -0.22f, 0.7f);
+  bob(find("hand_2"), 2.92f, -0.22f, 0.7f);
+  bob(find("hand_3"), 3.02f, -0.2f, 0.7f);
+  bob(find("hand_4"), -3.17f, 1.23f, 0.7f);
+  bob(find("hand_dustbin"), -2.32f, -1.85f, 0.7f);
+  for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);
+  co_await seconds(0.1);
+  co_await seconds(0.7);
+
+  find("fries_closed_door").rotateTo({.x = -82.1f, .y = 1.1f, .time = 2.7f, .local = true});
+  co_await seconds(2.7);
+  show(find("hand_1"));
+}
+
+StepChain Fast_Food::Replay() {
+  return replayVisit(*this, 16, true, "");
+}
+
+StepChain Fast_Food::Next_Btn() {
+  return finishVisit(*this, {.shop = Shop::fastFood, .kitchenMarker = 2});
+}
+
+void Collider_Fast_Food::update() {
+  if (ready) {
+    fade(find("meat_1"), -0.005f);
+    fade(find("ready"), 0.005f);
+  }
+  if (burn) {
+    fade(find("ready"), -0.001f);
+    Object burnt = find("burn");
+    fade(burnt, 0.001f);
+    if (burnt.sprite().color.a >= 0.5f) {
+      hide(find("hand_1a"));
+      find("plate").collider().enabled = false;
+      show(find("hand_dustbin"));
+      find("collider_basket").collider().enabled = true;
+    }
+    if (burnt.sprite().color.a >= 0.25f) sad = true;
+  }
+  if (sad) {
+    show(find("sad_lip"));
+    hide(find("happy_lip"));
+  }
+}
+
+void Collider_Fast_Food::setCooking(bool on) {
+  find("plate").script<Collider_Fast_Food>().ready = on;
+  find("oven_collider").script<Collider_Fast_Food>().ready = on;
+}
+
+void Collider_Fast_Food::setBurning(bool on) {
+  auto& grill = find("oven_collider").script<Collider_Fast_Food>();
+  // A patty on the plate is served: it does not start burning there.
+  if (on && grill.served_) return;
+  find("plate").script<Collider_Fast_Food>().burn = on;
+  grill.burn = on;
+}
+
+StepChain Collider_Fast_Food::entered(Object other) {
+  co_await seconds(0.1);
+  const std::string& own = object().name();
+  if (other.tag() != "patties") co_return;
+  if (own == "oven_collider") co_await cook(other);
+  if (own == "plate") co_await serve(other);
+}
+
+StepChain Collider_Fast_Food::cook(Object patty) {
+  burst(find("hit"));
+  sound(find("drags"));
+  sound(find("heats"));
+  object().collider().enabled = false;
+  find("ready").sprite().order = 202;
+  hide(find("hand_1"));
+  co_await seconds(0.1);
+
+  patty.collider().enabled = false;
+  stopCarry(patty);
+  zoom(*this, 0.22f, 1.137f, 2.5f, 1);
+  moveLocal(patty, 0, -0.54f, 0.3f);
+  co_await seconds(1.6);
+
+  setCooking(true);
+  co_await seconds(4.6);
+
+  setCooking(false);
+  zoomOut(*this);
+  co_await seconds(1.3);
+
+  find("heats").audio().stop();
+  show(find("hand_1a"));
+  patty.collider().enabled = true;
+  letCarry(patty);
+  find("plate").collider().enabled = true;
+  co_await seconds(0.6);
+
+  setBurning(true);
+}
+
+StepChain Collider_Fast_Food::serve(Object patty) {
+  co_await seconds(0.001);
+  // Once on the plate the patty is served, even if it burnt a moment ago.
+  find("oven_collider").script<Collider_Fast_Food>().served_ = true;
+  setBurning(false);
+  object().collider().enabled = true;
+  find("collider_basket").collider().enabled = false;
+  hide(find("hand_dustbin"));
+  burst(find("hit1"));
+  sound(find("drags"));
+  co_await seconds(0.001);
+
+  hide(find("hand_1a"));
+  co_await seconds(0.1);
+
+  stopCarry(patty);
+  patty.collider().enabled = false;
+  patty.setParent(object());
+  moveLocal(patty, 0, 0.099f, 0.3f);
+  zoomOnPlate(*this);
+  co_await seconds(4.6);
+
+  zoomOut(*this);
+  co_await seconds(1.6);
+
+  show(find("hand_2"));
+  for (int t : kOffered) {
+    find(kToppings[t].piece).collider().enabled = true;
+    find(kToppings[t].bowl).animator().enabled = true;
+  }
+  co_await seconds(0.1);
+
+  object().addScript<Al_Items_Collider>();
+  object().destroyScript<Collider_Fast_Food>();
+}
+
+void Al_Items_Collider::update() {
+  if (a && b && c && d && e && f && g) {
+    for (const char* tag : kBottles) findTag(tag).collider().enabled = true;
+    hide(find("hand_2"));
+    show(find("hand_3"));
+  }
+  if (i) {
+    for (const char* tag : kBottles) findTag(tag).collider().enabled = false;
+    hide(find("hand_2"));
+    hide(find("hand_3"));
+  }
+  if (h) world().log().line("hmm");
+}
+
+StepChain Al_Items_Collider::entered(Object other) {
+  co_await seconds(0.1);
+  if (object().name() != "plate") co_return;
+  for (int t = 0; t < static_cast<int>(kToppings.size()); ++t)
+    if (other.name() == kToppings[t].piece) co_await topping(other, t);
+  for (int s = 0; s < static_cast<int>(kSauces.size()); ++s)
+    if (other.tag() == kSauces[s].tag) co_await sauce(other, s);
+}
+
+StepChain Al_Items_Collider::topping(Object piece, int which) {
+  const Topping& t = kToppings[which];
+  const bool quick = which == kVegetables;
+  if (quick) co_await seconds(0.0001);
+  std::array<bool*, 7> flags = {&a, &b, &c, &d, &e, &f, &g};
+  if (which != kCapsicum) *flags[which] = true;
+  burst(find("hit1"));
+  sound(find("drags"));
+  piece.collider().enabled = false;
+  stopCarry(piece);
+  if (quick) co_await seconds(0.0001);
+  hide(find("hand_2"));
+  find(t.bowl).animator().enabled = false;
+  piece.setParent(object());
+  co_await seconds(quick ? 0.0001 : 0.1);
+
+  scaleLocal(piece, t.scale, 0.3f);
+  moveLocal(piece, t.x, t.y, 0.3f);
+  zoomOnPlate(*this);
+  co_await seconds(1.3);
+
+  zoomOut(*this);
+  if (which != kCapsicum) {
+    show(find("hand_2"));
+    co_return;
+  }
+  co_await seconds(1);
+  g = true;
+}
+
+StepChain Al_Items_Collider::sauce(Object bottle, int which) {
+  const Sauce& s = kSauces[which];
+  if (which == kMustard) co_await seconds(0.1);
+  i = true;
+  burst(find("hit1"));
+  sound(find("drags"));
+  stopCarry(bottle);
+  bottle.collider().enabled = false;
+  hide(find("hand_3"));
+  co_await seconds(0.1);
+
+  zoomOnPlate(*this);
+  co_await seconds(1);
+
+  moveLocal(bottle, 1.95f, -0.21f, 0.3f);
+  bottle.rotateTo({.z = -75, .time = 0.3f, .local = true});
+  co_await seconds(0.3);
+
+  show(find(s.drip));
+  bottle.rotateTo({.z = -70, .time = 0.2f, .local = true, .loop = Loop::pingPong});
+  co_await seconds(1.2);
+
+  show(find(s.layer));
+  hide(find(s.drip));
+  if (which == kMustard)
+    moveLocal(bottle, 0.87f, 0.68f, 1);
+  else
+    moveLocal(bottle, -12.87f, 0.68f, 1);
+  bottle.rotateTo({.z = 0, .time = 1, .local = true});
+  zoomOut(*this);
+  find("Bowls").moveTo({.x = -12.82f, .time = 1, .local = true});
+  co_await seconds(1);
+
+  moveLocal(find("bread_top"), 2.889f, -0.3f, 1);
+  co_await seconds(1);
+  finish();
+}
+
+void Al_Items_Collider::finish() {
+  h = true;
+  letCarry(find("plate"));
+  show(find("hand_4"));
+  find("collider_ch").collider().enabled = true;
+}
+
+const DustbinPlan& Basket_Collider_Fast_Food::plan() const {
+  static const DustbinPlan fastFood{.piece = "meat_1",
+                                    .burntLayer = "burn",
+                                    .settle = 0.1f,
+                                    .handOff = true,
+                                    .bursts = {},
+                                    .replay = "Reply",
+                                    .x = 2.7f,
+                                    .y = 0.7f,
+                                    .time = 0.3f,
+                                    .ease = Ease::easeOutBounce};
+  return fastFood;
+}
+
+void Basket_Collider_Fast_Food::afterSlide() {
+  find("plate").script<Collider_Fast_Food>().burn = false;
+  find("oven_collider").script<Collider_Fast_Food>().burn = false;
+}
+
+}  // namespace sm::foodcourt

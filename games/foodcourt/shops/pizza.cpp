@@ -1,0 +1,337 @@
+#include "games/foodcourt/shops/pizza.hpp"
+
+#include <array>
+#include <string>
+
+#include "games/foodcourt/hub_kitchens/court.hpp"
+#include "platform/scene/world.hpp"
+
+namespace sm::foodcourt {
+
+namespace {
+
+constexpr int kOrderPieces = 10;
+
+struct Order {
+  const char* piece;
+  const char* pizza;  // empty keeps the scene's margherita
+  const char* bubble;
+};
+constexpr std::array<Order, 3> kOrders = {{
+    {"basil_leaff", "", ""},
+    {"single-pepproni", "pepperoni-pizza", "Pepperonni-Pizza-Please!!!"},
+    {"single-mushroom", "Mushroom-pizza", "Mushroom-Pizza-Please!!!"},
+}};
+
+struct Piece {
+  const char* name;
+  const char* bowl;
+  float x, y;  // on the dough
+  bool pauseAfter;
+};
+constexpr std::array<Piece, 16> kPieces = {{
+    {"salaami_1", "salaami_bowl_back", -0.2f, 0.08f, false},
+    {"salaami_2", "salaami_bowl_back", 0, 0.07f, false},
+    {"salaami_3", "salaami_bowl_back", 0.13f, -0.07f, true},
+    {"tomato_1", "tomato_bowl_back", 0.15f, -0.09f, false},
+    {"tomato_2", "tomato_bowl_back", 0.042f, 0.219f, false},
+    {"tomato_3", "tomato_bowl_back", -0.194f, -0.14f, true},
+    {"mushroom_1", "mushroom_bowl_back", 0.23f, 0.12f, false},
+    {"mushroom_2", "mushroom_bowl_back", -0.13f, 0.19f, false},
+    {"mushroom_3", "mushroom_bowl_back", -0.194f, -0.14f, false},
+    {"capsicum_1", "capsicum_bowl_back", -0.194f, -0.14f, false},
+    {"capsicum_2", "capsicum_bowl_back", -0.06f, -0.05f, false},
+    {"capsicum_3", "capsicum_bowl_back", 0.06f, 0.1f, false},
+    {"cheddar_chees_B", "cheddar_bowl_back", 0, 0, false},
+    {"change_1", "Change_Bowl_Back", -0.194f, -0.14f, false},
+    {"change_2", "Change_Bowl_Back", 0.042f, 0.219f, false},
+    {"change_3", "Change_Bowl_Back", -0.2f, 0.08f, false},
+}};
+constexpr int kCheese = 12;
+constexpr int kLast = 15;
+
+void zoomOnDough(const Script& s) {
+  zoom(s, 4.7f, -0.07f, 2, 1);
+}
+
+void zoomOut(const Script& s) {
+  zoom(s, 0, 0, 1, 1);
+}
+
+void dropCue(const Script& s) {
+  burst(s.find("hit"));
+  sound(s.find("drags"));
+}
+
+}  // namespace
+
+void Pizza_Scene::start() {
+  world().mainCamera().camera().aspect = 1.5f;
+  run(Randoms());
+  run(Start_Action());
+}
+
+void Pizza_Scene::dress(int order) {
+  const Order& o = kOrders[order - 1];
+  for (int n = 1; n <= kOrderPieces; ++n)
+    takeSprite(find("change_" + std::to_string(n)), find(o.piece));
+  if (!*o.pizza) return;
+  takeSprite(find("ready_marghritto"), find(o.pizza));
+  takeSprite(find("Margretta-Pizza-Please!!!"), find(o.bubble));
+}
+
+StepChain Pizza_Scene::Randoms() {
+  co_await seconds(0.1);
+  radom = world().random().range(1, 4);
+  dress(radom);
+}
+
+StepChain Pizza_Scene::Start_Action() {
+  co_await seconds(0.1);
+  pulse(find("T_d"), 1.5f, 0.3f);
+  bob(find("hand_1"), -3.28f, -1.03f, 0.3f);
+  bob(find("hand_2"), -1.02f, 0.43f, 0.6f);
+  bob(find("hand_3"), 0.46f, 0.43f, 0.6f);
+  bob(find("hand_4"), -0.16f, -0.47f, 0.6f);
+  bob(find("hand_t"), 1.72f, -0.1f, 0.6f);
+  bob(find("hand_ch"), 1.81f, -0.03f, 0.6f);
+  Object sign = find("Margherita_Pizza");
+  moveLocal(sign, 0.17f, -0.42f, 1.5f);
+  sign.rotateTo({.z = 7, .time = 0.3f, .local = true, .loop = Loop::pingPong});
+}
+
+StepChain Pizza_Scene::Marghetto_Pizza() {
+  // The customer comes in once a visit, however often the sign is tapped.
+  if (walkedIn_) co_return;
+  walkedIn_ = true;
+  co_await seconds(0.1);
+  sound(find("clicks"));
+  for (const char* hit : {"hit", "hit1", "hit2"}) burst(find(hit));
+  co_await seconds(0.1);
+
+  moveLocal(find("Margherita_Pizza"), -7.94f, -0.42f, 1.5f);
+  co_await seconds(1.6);
+
+  hide(find("alpha"));
+  Object customer = find("Character");
+  walkIn(*this, customer, -2.97f, 1.25f, 0.3f, 4.7f);
+  co_await seconds(4.7);
+
+  arrive(*this, customer);
+  co_await seconds(1.3);
+
+  Object bubble = find("Margretta-Pizza-Please!!!");
+  scaleLocal(bubble, 2.7f, 1.1f);
+  co_await seconds(4.7);
+
+  hide(bubble);
+  co_await seconds(0.5);
+
+  moveLocal(find("All_Mar"), -2.46f, -1.08f, 1.5f);
+  co_await seconds(1.5);
+
+  show(find("hand_1"));
+  Object bottle = find("tomato-sauce");
+  bottle.collider().enabled = true;
+  co_await seconds(1.5);
+
+  // A bottle already on the dough is left still.
+  if (carriable(bottle))
+    bottle.rotateTo({.z = -15, .time = 0.2f, .local = true, .loop = Loop::pingPong});
+}
+
+StepChain Pizza_Scene::Replay() {
+  co_await seconds(0.1);
+  world().log().line("Again");
+  world().loadScene("Pizza");
+}
+
+StepChain Pizza_Scene::Next_Btn() {
+  return finishVisit(
+      *this, {.shop = Shop::pizza, .kitchenMarker = 3, .click = false, .before = "Complete"});
+}
+
+StepChain Collider_Pizza::entered(Object other) {
+  if (object().name() == "pizza-dough" && other.tag() == "tomato_souce") co_await sauce(other);
+  for (int p = 0; p < static_cast<int>(kPieces.size()); ++p) {
+    if (other.name() != kPieces[p].name) continue;
+    co_await seconds(0.1);
+    if (p == kCheese)
+      co_await cheese(other);
+    else
+      co_await place(other, p);
+  }
+}
+
+void Collider_Pizza::offer(int which) {
+  const Piece& p = kPieces[which];
+  find(p.name).collider().enabled = true;
+  show(find("hand_1"));
+  find(p.bowl).animator().enabled = true;
+}
+
+StepChain Collider_Pizza::sauce(Object bottle) {
+  dropCue(*this);
+  hide(find("hand_1"));
+  bottle.rotateTo({.z = 0, .time = 1, .local = true});
+  stopCarry(bottle);
+  bottle.collider().enabled = false;
+  zoomOnDough(*this);
+  co_await seconds(1.1);
+
+  moveLocal(bottle, -3.23f, -0.86f, 1);
+  bottle.rotateTo({.z = -72, .time = 1, .local = true});
+  co_await seconds(1.1);
+
+  show(find("T_d"));
+  bottle.rotateTo({.z = -65, .time = 0.2f, .local = true, .loop = Loop::pingPong});
+  co_await seconds(1.1);
+
+  hide(find("T_d"));
+  show(find("Souce_layer"));
+  moveLocal(bottle, 0.33f, 0.82f, 1);
+  bottle.rotateTo({.z = 0, .time = 1, .local = true});
+  co_await seconds(1.1);
+
+  zoomOut(*this);
+  co_await seconds(1.1);
+  offer(0);
+}
+
+StepChain Collider_Pizza::place(Object piece, int which) {
+  const Piece& p = kPieces[which];
+  dropCue(*this);
+  find(p.bowl).animator().enabled = false;
+  hide(find("hand_1"));
+  stopCarry(piece);
+  piece.collider().enabled = false;
+  piece.setParent(object());
+  zoomOnDough(*this);
+  moveLocal(piece, p.x, p.y, 1);
+  co_await seconds(1);
+
+  if (which == kLast) {
+    zoomOut(*this);
+    co_await seconds(1.1);
+    find("ready_marghritto").collider().enabled = true;
+    show(find("hand_2"));
+    co_return;
+  }
+  if (p.pauseAfter) co_await seconds(1.1);
+  offer(which + 1);
+}
+
+StepChain Collider_Pizza::cheese(Object cheese) {
+  dropCue(*this);
+  find("cheddar_bowl_back").animator().enabled = false;
+  hide(find("hand_1"));
+  stopCarry(cheese);
+  cheese.collider().enabled = false;
+  cheese.rotateTo({.z = -45, .time = 1, .local = true});
+  moveLocal(cheese, -2.96f, -0.7f, 1);
+  co_await seconds(1.1);
+
+  Object grated = find("cheez_p");
+  burst(grated);
+  cheese.rotateTo({.z = -57, .time = 0.2f, .local = true, .loop = Loop::pingPong});
+  co_await seconds(2);
+
+  grated.particles().stop();
+  show(find("Cheeze_layer"));
+  cheese.rotateTo({.z = 0, .time = 1, .local = true});
+  moveLocal(cheese, -2.492f, 0.341f, 1);
+  co_await seconds(1);
+  offer(kCheese + 1);
+}
+
+StepChain Pain_1::entered(Object pizza) {
+  co_await seconds(0.1);
+  if (object().name() != "pain" || pizza.name() != "ready_marghritto") co_return;
+  burst(find("hit1"));
+  sound(find("drags"));
+  object().collider().enabled = false;
+  pizza.collider().enabled = false;
+  hide(find("hand_2"));
+  co_await seconds(0.1);
+
+  zoom(*this, -1, -0.54f, 2, 1);
+  moveLocal(pizza, 1.88f, 1.03f, 1);
+  co_await seconds(1);
+
+  Object lid = find("dhakkan_1");
+  moveLocal(lid, -0.57f, 0, 1);
+  co_await seconds(1);
+
+  sound(find("dhakkans"));
+  sound(find("heats"));
+  burst(find("steam_p"));
+  co_await seconds(4.2);
+
+  find("heats").audio().stop();
+  Pizza_Demo.setActive(false);
+  show(pizza);
+  pizza.collider().enabled = true;
+  show(find("hand_t"));
+  find("pizza-tray").collider().enabled = true;
+  co_await seconds(0.1);
+  moveLocal(lid, 9.57f, 0, 1);
+}
+
+StepChain Trey_Collider::entered(Object pizza) {
+  co_await seconds(0.1);
+  if (object().name() != "pizza-tray" || pizza.name() != "ready_marghritto") co_return;
+  burst(find("hit2"));
+  sound(find("drags"));
+  stopCarry(pizza);
+  pizza.collider().enabled = false;
+  hide(find("hand_t"));
+  pizza.setParent(object());
+  co_await seconds(0.1);
+
+  pizza.scaleTo({.x = 1.2f, .y = 1, .time = 0.01f, .local = true});
+  moveLocal(pizza, 0.52f, 0.12f, 0.3f);
+  moveLocal(find("Back_Ground"), -4.54f, -0.31f, 0.3f);
+  co_await seconds(2.1);
+
+  moveLocal(find("Bowls"), -12, 0, 1);
+  zoom(*this, 0, 0, 1, 1);
+  co_await seconds(1.1);
+
+  show(find("hand_ch"));
+  letCarry(object());
+  find("collider_ch").collider().enabled = true;
+}
+
+const ServingPlan& Pizza_Character_Collider::plan() const {
+  static const ServingPlan pizza{"collider_ch", 3, 4.6f, 1.5f, Ease::linear};
+  return pizza;
+}
+
+void Pizza_Character_Collider::cue() {
+  burst(find("hit3"));
+  sound(find("drags"));
+}
+
+bool Pizza_Character_Collider::takes(Object dish) const {
+  return dish.name() == "pizza-tray";
+}
+
+StepChain Pizza_Character_Collider::take(Object tray) {
+  stopCarry(tray);
+  tray.collider().enabled = false;
+  hide(find("hand_ch"));
+  co_await seconds(0.1);
+
+  tray.scaleTo({.x = 0.8f, .y = 0.8f, .time = 0.001f, .local = true});
+  moveLocal(tray, -2.53f, -0.08f, 0.3f);
+  co_await seconds(0.3);
+
+  ran = world().random().range(1, 3);
+  const bool happy = ran == 1;
+  find(happy ? "happy_lip" : "sad_lip").sprite().order = 7;
+  find(happy ? "sad_lip" : "happy_lip").sprite().order = -3;
+  show(find(happy ? "ok" : "cross"));
+  co_await seconds(0.3);
+}
+
+}  // namespace sm::foodcourt

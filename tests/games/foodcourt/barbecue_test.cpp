@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include "games/foodcourt/hub_kitchens/bar_bq.hpp"
+#include "games/foodcourt/hub_kitchens/bbq_grill.hpp"
+#include "games/foodcourt/hub_kitchens/dustbin.hpp"
+#include "shell/game_manager.hpp"
+#include "shell/loading_scene.hpp"
+#include "stage.hpp"
+
+namespace sm::foodcourt {
+namespace {
+
+// The barbecue kitchen as its scene sets it up: the raw meat on the counter, the grill open,
+// everything else waiting.
+struct Barbecue {
+  Stage s;
+  Barbecue() {
+    s.add({"Arabian_Ch",
+           "text_1",
+           "text_2",
+           "text_3",
+           "raw-beef2",
+           "raw-beef2 (1)",
+           "raw-beef2 (2)",
+           "roast_ready",
+           "roast_burn",
+           "turkey_ready",
+           "turkey_burn",
+           "soasage_ready",
+           "soasage_burn",
+           "hand_beef_1",
+           "hand_beef_2",
+           "hand_beef_3",
+           "hand_dustbin",
+           "oven_collider",
+           "plate",
+           "collider_basket",
+           "replay_btn",
+           "Next_Btn",
+           "fries_closed_door",
+           "Mus_d",
+           "G_d",
+           "M_d",
+           "T_d",
+           "mastard",
+           "garlic",
+           "mayo",
+           "tomato_k",
+           "v_b",
+           "c_b",
+           "o_b",
+           "l_b",
+           "t_b",
+           "ca_b",
+           "Veggi_Bowl",
+           "Cocumber_Bowl (1)",
+           "Onion_Bowl (2)",
+           "Lemon_Bowl (3)",
+           "Tomato_Bowl (4)",
+           "Capsicum_Bowl (5)"});
+    s.add("raw_meat", "beef");
+    s.add("fries", "fries");
+    for (auto [piece, tag] : kPieces) s.add(piece, tag);
+    for (auto [bottle, tag] : kBottles) s.add(bottle, tag);
+    for (const char* hand : {"hand_beef_1", "hand_beef_2", "hand_beef_3", "hand_dustbin"})
+      s[hand].sprite().enabled = false;
+    for (const char* item : {"roast_ready", "roast_burn", "mastard", "garlic", "mayo", "tomato_k",
+                             "Mus_d", "G_d", "M_d", "T_d"})
+      s[item].sprite().enabled = false;
+    s["roast_burn"].sprite().color.a = 0;
+    s["roast_ready"].animator().enabled = false;
+    s["raw_meat"].animator().enabled = false;
+    for (const char* bottle : {"bottle_m", "bottle_g", "bottle_y", "bottle_t"})
+      s[bottle].collider().enabled = true;
+    s["fries"].collider().enabled = true;
+    for (auto [piece, tag] : kPieces) s[piece].collider().enabled = true;
+    s["roast_ready"].collider().enabled = true;
+    s["oven_collider"].collider().enabled = true;
+    s["plate"].collider().enabled = true;
+    s.carriable("raw_meat");
+    s.attach<Collider_Bar_B_Q>("oven_collider");
+    s.attach<Collider_Bar_B_Q>("plate");
+    s.attach<Basket_Collider>("collider_basket");
+    kitchen = &s.attach<Bar_B_Q>("Arabian_Ch");
+    s.frames(1);
+  }
+
+  static constexpr std::pair<const char*, const char*> kPieces[] = {
+      {"vegi_1", "vegi"},   {"cocumber_1", "cocumber"}, {"onion_1", "onion"},
+      {"lemon_1", "lemon"}, {"tomato_1", "tomato"},     {"capsicum_1", "capsicum"}};
+  static constexpr std::pair<const char*, const char*> kBottles[] = {{"bottle_m", "mustard_souce"},
+                                                                     {"bottle_g", "chilli_garlic"},
+                                                                     {"bottle_y", "mayonees"},
+                                                                     {"bottle_t", "tomato_souce"}};
+
+  bool burning() const {
+    return s["plate"].script<Collider_Bar_B_Q>().fill_decrease ||
+           s["oven_collider"].script<Collider_Bar_B_Q>().fill_decrease;
+  }
+  bool carriable(const char* name) const {
+    for (Script* sc : s[name].scripts())
+      if (sc->carriesObject() && !sc->destroyed()) return true;
+    return false;
+  }
+  // From the scene start to the cooked piece ready to be carried.
+  void cookTheMeat() {
+    s.run(10.5);
+    s.drop("raw_meat", "oven_collider");
+    s.run(9.7);
+  }
+
+  Bar_B_Q* kitchen = nullptr;
+};
+
+TEST(Barbecue, EachOrderDressesMeatAndBubble) {
+  Barbecue b;
+  Stage& s = b.s;
+  SpriteInfo roast{}, turkey{}, sausage{};
+  const std::pair<int, SpriteInfo*> orders[] = {
+      {1, &roast}, {2, &turkey}, {3, &sausage}, {4, &turkey}};
+  for (auto [order, want] : orders) {
+    for (const char* target : {"raw-beef2", "roast_ready", "roast_burn", "text_1"})
+      s[target].sprite().sprite = &roast;
+    for (const char* holder : {"raw-beef2 (1)", "turkey_ready", "turkey_burn", "text_2"})
+      s[holder].sprite().sprite = &turkey;
+    for (const char* holder : {"raw-beef2 (2)", "soasage_ready", "soasage_burn", "text_3"})
+      s[holder].sprite().sprite = &sausage;
+    b.kitchen->dress(order);
+    for (const char* target : {"raw-beef2", "roast_ready", "roast_burn", "text_1"})
+      EXPECT_EQ(s[target].sprite().sprite, want) << "order " << order << ", " << target;
+  }
+}
+
+TEST(Barbecue, CustomerWalksInThenFirstHandShows) {
+  Barbecue b;
+  Stage& s = b.s;
+  s.run(4.9);
+  EXPECT_NEAR(at(s["Arabian_Ch"]).x, 4.8f, 1e-3);
+  EXPECT_NEAR(s["Arabian_Ch"].scale().x, 0.2f, 1e-3);
+  EXPECT_FALSE(s["Arabian_Ch"].animator().enabled);
+  s.run(5.4);
+  EXPECT_FALSE(s["hand_beef_1"].sprite().enabled);
+  EXPECT_NEAR(s["text_1"].scale().x, 2, 1e-3);
+  s.run(0.2);
+  EXPECT_TRUE(s["hand_beef_1"].sprite().enabled);
+  EXPECT_FALSE(s["text_1"].sprite().enabled);
+  EXPECT_TRUE(s.world().tweening(s["hand_dustbin"], World::TweenKind::move));
+  EXPECT_TRUE(s.world().tweening(s["fries"], World::TweenKind::scale));
+}
+
+TEST(Barbecue, OnlyBeefCooksAndOnlyOnTheGrill) {
+  Barbecue b;
+  Stage& s = b.s;
+  s.run(10.5);
+  s.carriable("fries");
+  s.drop("fries", "oven_collider");
+  s.drop("raw_meat", "plate");
+  s.run(1);
+  EXPECT_TRUE(b.carriable("fries"));
+  EXPECT_TRUE(b.carriable("raw_meat"));
+  s.drop("raw_meat", "oven_collider");
+  s.run(9.6);
+  EXPECT_FALSE(b.carriable("raw_meat"));
+  EXPECT_FALSE(b.carriable("roast_ready"));
+  s.run(0.1);
+  EXPECT_TRUE(b.carriable("roast_ready"));
+  EXPECT_TRUE(b.burning());
+  EXPECT_TRUE(s["hand_beef_2"].sprite().enabled);
+  EXPECT_EQ(s["raw_meat"].parent(), s["oven_collider"]);
+  EXPECT_NEAR(at(s["Back_Ground"]).x, 0, 1e-3);
+}
+
+TEST(Barbecue, WholeDishToTheNextButton) {
+  Barbecue b;
+  Stage& s = b.s;
+  b.cookTheMeat();
+  s.drop("roast_ready", "plate");
+  s.run(0.1);
+  EXPECT_FALSE(b.burning());
+  const float alpha = s["roast_burn"].sprite().color.a;
+  s.run(2.8);
+  EXPECT_EQ(s["roast_ready"].parent(), s["plate"]);
+  EXPECT_EQ(s["roast_burn"].sprite().color.a, alpha);
+  for (auto [piece, tag] : Barbecue::kPieces) {
+    ASSERT_TRUE(b.carriable(piece)) << piece;
+    EXPECT_FALSE(b.carriable(piece == Barbecue::kPieces[5].first ? "fries" : "capsicum_1"));
+    EXPECT_TRUE(s["hand_beef_3"].sprite().enabled);
+    s.drop(piece, "plate");
+    s.run(3.3);
+    EXPECT_EQ(s[piece].parent(), s["plate"]) << piece;
+  }
+  EXPECT_FALSE(b.carriable("fries"));
+  s.run(1.1);
+  EXPECT_TRUE(b.carriable("fries"));
+  EXPECT_NEAR(s["fries_closed_door"].angles().x, -57, 0.5);
+  s.drop("fries", "plate");
+  s.run(4.5);
+  for (auto [bottle, tag] : Barbecue::kBottles) EXPECT_TRUE(b.carriable(bottle)) << bottle;
+  s.drop("bottle_g", "plate");
+  s.run(3);
+  EXPECT_TRUE(s["G_d"].sprite().enabled);
+  s.run(2.7);
+  EXPECT_TRUE(s["garlic"].sprite().enabled);
+  EXPECT_FALSE(s["mastard"].sprite().enabled);
+  EXPECT_NEAR(at(s["bottle_g"]).x, -0.73f, 1e-3);
+  s.run(1.5);
+  EXPECT_NEAR(at(s["Next_Btn"]).x, 2.52f, 1e-3);
+  EXPECT_NEAR(at(s["Next_Btn"]).y, -0.3f, 1e-3);
+  EXPECT_TRUE(s.world().faults().empty());
+}
+
+TEST(Barbecue, BurntPieceGoesToTheDustbinAndReplayComes) {
+  Barbecue b;
+  Stage& s = b.s;
+  b.cookTheMeat();
+  s.frames(195);
+  EXPECT_TRUE(s["plate"].collider().enabled);
+  s.frames(10);
+  EXPECT_FALSE(s["plate"].collider().enabled);
+  EXPECT_TRUE(s["collider_basket"].collider().enabled);
+  EXPECT_TRUE(s["hand_dustbin"].sprite().enabled);
+  EXPECT_FALSE(s["hand_beef_2"].sprite().enabled);
+  s.drop("roast_ready", "collider_basket");
+  s.run(1.9);
+  EXPECT_EQ(s["roast_ready"].parent(), s["collider_basket"]);
+  EXPECT_NEAR(at(s["replay_btn"]).x, 2.24f, 1e-3);
+  EXPECT_NEAR(at(s["replay_btn"]).y, -0.73f, 1e-3);
+  EXPECT_LT(s["hand_dustbin"].sprite().order, 0);
+  b.kitchen->object().send("Replay");
+  s.run(0.2);
+  EXPECT_EQ(LoadingScene::SceneNumber, 14);
+  EXPECT_EQ(s.world().sceneName(), "LoadingScene");
+  EXPECT_EQ(s.world().prefs().getInt("barbq_p"), 0);
+}
+
+// The piece laid on the plate in each frame around the burn: once the plate has it, it is
+// served, whatever burnt in the plate's wait.
+TEST(Barbecue, DropAroundTheBurnIsServedOrRefusedWhole) {
+  int served = 0, refused = 0;
+  for (int frame = 185; frame <= 205; ++frame) {
+    Barbecue b;
+    Stage& s = b.s;
+    b.cookTheMeat();
+    s.frames(frame);
+    s.drop("roast_ready", "plate");
+    s.run(3);
+    if (s["roast_ready"].parent() == s["plate"]) {
+      ++served;
+      EXPECT_FALSE(b.burning()) << frame;
+      EXPECT_TRUE(s["plate"].collider().enabled) << frame;
+      EXPECT_FALSE(s["collider_basket"].collider().enabled) << frame;
+      EXPECT_FALSE(s["hand_dustbin"].sprite().enabled) << frame;
+    } else {
+      ++refused;
+      EXPECT_TRUE(b.carriable("roast_ready")) << frame;
+      EXPECT_TRUE(s["collider_basket"].collider().enabled) << frame;
+      EXPECT_TRUE(s["hand_dustbin"].sprite().enabled) << frame;
+    }
+  }
+  EXPECT_GT(served, 0);
+  EXPECT_GT(refused, 0);
+}
+
+TEST(Barbecue, NextMarksTheKitchenDone) {
+  for (bool othersDone : {false, true}) {
+    Barbecue b;
+    Stage& s = b.s;
+    for (const char* key : {"tra_p", "fast_p", "pizza_p", "ice_p"})
+      s.world().prefs().setInt(key, othersDone ? 2 : 1);
+    b.kitchen->object().send("Next_Btn");
+    s.frames(3);
+    EXPECT_EQ(s.world().prefs().getInt("barbq_p"), 0);
+    s.run(0.1);
+    EXPECT_EQ(s.world().prefs().getInt("barbq_p"), 2);
+    EXPECT_EQ(LoadingScene::SceneNumber, 6);
+    EXPECT_EQ(s.world().sceneName(), "LoadingScene");
+    EXPECT_EQ(GameManager::Instance().Home_1, 1);
+    EXPECT_TRUE(s.logged("Next"));
+    EXPECT_TRUE(s.logged(othersDone ? "moxel" : "intersitial"));
+  }
+}
+
+}  // namespace
+}  // namespace sm::foodcourt
