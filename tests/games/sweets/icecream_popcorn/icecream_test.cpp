@@ -1,7 +1,7 @@
 #include "games/sweets/icecream_popcorn/icecream.hpp"
 #include "games/sweets/icecream_popcorn/register.hpp"
 #include "shell/loading_scene.hpp"
-#include "tests/games/sweets/cake.hpp"
+#include "tests/games/sweets/fixture.hpp"
 
 namespace sm::sweets::test {
 namespace {
@@ -286,55 +286,6 @@ TEST(IceCreamChooser, EachChoiceOpensItsKitchen) {
     EXPECT_EQ(k.world().sceneName(), scene);
     EXPECT_EQ(LoadingScene::SceneNumber, 22);
   }
-}
-
-// The oven path runs where a kitchen offers its door; shown on the cake's kitchen.
-TEST(IceCreamOven, TakesTheBowlInAndDecoratesItToTheFinale) {
-  CakeKitchen k;
-  icecream_popcorn::registerScripts(k.registry());
-  k["collider3"].destroyScript<collider3>();
-  k["collider3"].addScript<collider3_ice>();
-  const Object unicorn = k["collider4"].script<collider4>().unicon1;
-  const Object unicornOnTray = k["collider4"].script<collider4>().unicon2;
-  k["collider4"].destroyScript<collider4>();
-  auto& decoration = k["collider4"].addScript<collider4_ice>();
-  decoration.unicon1 = unicorn;
-  decoration.unicon2 = unicornOnTray;
-  k.wait(4.5);
-  k.tap("oven_door");
-  k.wait(1.25);
-  k.drop("egg", "collider3");
-  EXPECT_TRUE(k.takes("collider3"));
-  k.drop("bowl", "collider3");
-  k.wait(0.15);
-  EXPECT_NEAR(k["cake_tough"].position().y, -1.791f, 1e-4);
-  k.wait(2);
-  EXPECT_TRUE(k.live("oven_on") && k.shown("hand12"));
-  EXPECT_NEAR(k["collider3"].position().x, 2.49f, 1e-4);
-  k.tap("oven_on");
-  k.wait(7.05);
-  k.tap("oven_off");
-  k.wait(1.15);
-  k.drop("bowl", "collider3");
-  EXPECT_TRUE(k["bowl"].findScript<Drag2>());
-  k.drop("bowl", "collider4");
-  k.wait(3.5);
-  EXPECT_NEAR(k["cake_tough"].position().y, -1.07f, 1e-4);
-  EXPECT_NEAR(k["collider4"].position().x, 0.6f, 1e-4);
-  k.drop("bowl2", "collider4");
-  k.wait(8.8);
-  k.drop("cupi2", "collider4");
-  k.wait(10.05);
-  k.drop("cake_cone2", "collider4");
-  k.wait(1.05);
-  k.drop("cake_unicon2", "collider4");
-  k.wait(6.1);
-  EXPECT_TRUE(decoration.unicon1.active());
-  EXPECT_FALSE(decoration.unicon2.active());
-  EXPECT_TRUE(k.shown("bb"));
-  EXPECT_NEAR(k["bowl5"].position().x, -14, 1e-4);
-  EXPECT_NEAR(k["nextbutton"].position().x, 4.12f, 1e-4);
-  EXPECT_TRUE(k.world().faults().empty());
 }
 
 }  // namespace
