@@ -82,11 +82,7 @@ Mix mixThen(const std::string& layer) {
       .particles = {"dd"},
       .layerAnimators = {"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1"},
       .shrink = {.x = 0, .y = 0, .time = 5},
-      .done = {{{hush("grindersound"), hush("liquid"), calm("dd"), cue(), colliderOff("collider2"),
-                 colliderOff("tool2"), animatorOff("tool1"), colliderOff("grinder"),
-                 animatorOff("bowl7_mixlayer_aim1"), undrag<Drag1>("grinder"),
-                 move("grinder", {.x = 10, .time = 1.5f, .ease = elastic})},
-                1},
+      .done = {mixerAway(),
                {{move("cream_cone", {.x = 3.08f, .time = 1.2f, .ease = elastic})}, 1.4},
                {{hide(layer), show("hand3"), colliderOn("collider1")}}},
   };
