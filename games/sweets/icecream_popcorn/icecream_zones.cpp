@@ -70,22 +70,11 @@ Pairs batter(const Jar& j) {
   };
 }
 
+// When the batter is smooth the cream cone comes, and the jar's swirl melts into it.
 Mix mixThen(const std::string& layer) {
-  return {
-      .zone = "collider2",
-      .tool = "tool2",
-      .filling = "bowl7_mixlayer_aim1",
-      .fading = "bowl7_mixlayer_aim3",
-      .shrinking = "baking_powder_layer",
-      .hands = {"hand7", "hand6"},
-      .sounds = {"grindersound", "liquid"},
-      .particles = {"dd"},
-      .layerAnimators = {"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1"},
-      .shrink = {.x = 0, .y = 0, .time = 5},
-      .done = {mixerAway(),
-               {{move("cream_cone", {.x = 3.08f, .time = 1.2f, .ease = elastic})}, 1.4},
-               {{hide(layer), show("hand3"), colliderOn("collider1")}}},
-  };
+  return handMixing({"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1"},
+                    {{{move("cream_cone", {.x = 3.08f, .time = 1.2f, .ease = elastic})}, 1.4},
+                     {{hide(layer), show("hand3"), colliderOn("collider1")}}});
 }
 
 }  // namespace
