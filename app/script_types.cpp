@@ -3,6 +3,7 @@
 #include "games/foodcourt/shops/register.hpp"
 #include "games/popcorn/decorating/register.hpp"
 #include "games/sweets/cookies_donut/register.hpp"
+#include "games/sweets/icecream_popcorn/register.hpp"
 #include "games/sweets/menus_baking/register.hpp"
 #include "games/unicorn/register.hpp"
 #include "shell/register.hpp"
@@ -16,6 +17,7 @@ void registerScriptTypes(ScriptRegistry& registry) {
   popcorn::registerScripts(registry);
   sweets::registerScripts(registry);
   sweets::cookies_donut::registerScripts(registry);
+  sweets::icecream_popcorn::registerScripts(registry);
   unicorn::registerScripts(registry);
 }
 

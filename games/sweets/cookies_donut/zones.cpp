@@ -71,22 +71,12 @@ Steps sugarPotComes() {
 
 // A mix that is done: the mixer flies off and the blender comes.
 Mix mixToBlender(std::vector<std::string> layerAnimators, std::vector<std::string> alsoFading) {
-  return {.zone = "collider2",
-          .tool = "tool2",
-          .filling = "bowl7_mixlayer_aim1",
-          .fading = "bowl7_mixlayer_aim3",
-          .shrinking = "baking_powder_layer",
-          .hands = {"hand7", "hand6"},
-          .sounds = {"grindersound", "liquid"},
-          .particles = {"dd"},
-          .layerAnimators = std::move(layerAnimators),
-          .shrink = {.x = 0, .y = 0, .time = 5},
-          .done = {mixerAway(),
-                   {{move("grinder_machine", {.x = -2.96f, .time = 1.5f, .ease = elastic}),
-                     sound("run")},
-                    1.8},
-                   {{show("hand8")}}},
-          .alsoFading = std::move(alsoFading)};
+  Mix m = handMixing(
+      std::move(layerAnimators),
+      {{{move("grinder_machine", {.x = -2.96f, .time = 1.5f, .ease = elastic}), sound("run")}, 1.8},
+       {{show("hand8")}}});
+  m.alsoFading = std::move(alsoFading);
+  return m;
 }
 
 Pair bakedSweetOnTable() {

@@ -15,9 +15,6 @@ constexpr selection_Game4::Food icecream{
 constexpr selection_Game4::Food popcorn{"pglow", "popcornhit", "popcorn_button", 1.8f, 0.5f, 1.2f,
                                         23};
 
-constexpr cookies_selection::Swap toSecond{"hit5", "next1", "next2", "tap2", "tap1", -8};
-constexpr cookies_selection::Swap toFirst{"hit6", "next2", "next1", "tap1", "tap2", 8};
-
 void wide(Script& s) {
   s.world().mainCamera().camera().aspect = 1.5f;
 }
@@ -101,48 +98,27 @@ void mainscene::privacybtnfun() {
   world().system().openLink(links(world()).privacy);
 }
 
-void cookies_selection::describe(Describe<cookies_selection>& d) {
-  d.message("next11", &cookies_selection::next11)
-      .message("next22", &cookies_selection::next22)
-      .message("tap11", &cookies_selection::tap11)
-      .message("tap22", &cookies_selection::tap22);
-}
+const Swap toSecondChoice{"hit5", "next1", "next2", "tap2", "tap1", -8};
+const Swap toFirstChoice{"hit6", "next2", "next1", "tap1", "tap2", 8};
 
-void cookies_selection::start() {
-  wide(*this);
-}
-
-StepChain cookies_selection::next11() {
-  return swap(toSecond);
-}
-StepChain cookies_selection::next22() {
-  return swap(toFirst);
-}
-StepChain cookies_selection::tap11() {
-  return choose("hit11", "cookies_making");
-}
-StepChain cookies_selection::tap22() {
-  return choose("hit22", "cookies_making2");
-}
-
-StepChain cookies_selection::swap(const Swap& s) {
-  find(s.hit).particles().play();
-  Object leavingArrow = find(s.leavingArrow);
+StepChain swapChoices(Script& self, const Swap& s) {
+  self.find(s.hit).particles().play();
+  Object leavingArrow = self.find(s.leavingArrow);
   leavingArrow.sprite().enabled = false;
   setButton(leavingArrow, false);
   const Ease e = Ease::easeInElastic;
-  find(s.arriving).moveTo({.x = 0.15f, .time = 1, .ease = e, .local = true});
-  find(s.leaving).moveTo({.x = s.leavesTo, .time = 0.8f, .ease = e, .local = true});
+  self.find(s.arriving).moveTo({.x = 0.15f, .time = 1, .ease = e, .local = true});
+  self.find(s.leaving).moveTo({.x = s.leavesTo, .time = 0.8f, .ease = e, .local = true});
   co_await seconds(1);
-  Object arrivingArrow = find(s.arrivingArrow);
+  Object arrivingArrow = self.find(s.arrivingArrow);
   arrivingArrow.sprite().enabled = true;
   setButton(arrivingArrow, true);
 }
 
-StepChain cookies_selection::choose(const char* hit, const char* scene) {
-  find(hit).particles().play();
+StepChain openChoice(Script& self, const char* hit, const char* scene) {
+  self.find(hit).particles().play();
   co_await seconds(0.3);
-  world().loadScene(scene);
+  self.world().loadScene(scene);
 }
 
 void selection_scene_Game4::describe(Describe<selection_scene_Game4>& d) {

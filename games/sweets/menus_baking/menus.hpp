@@ -36,24 +36,37 @@ class mainscene : public Script {
   void privacybtnfun();
 };
 
-// Two choices shown one at a time, swapped by their arrows.
-class cookies_selection : public Script {
- public:
-  static void describe(Describe<cookies_selection>& d);
-  void start() override;
-  StepChain next11();
-  StepChain next22();
-  StepChain tap11();
-  StepChain tap22();
+// Two choices shown one at a time, swapped by their arrows; a tap opens the one shown.
+struct Swap {
+  const char *hit, *leavingArrow, *arrivingArrow, *arriving, *leaving;
+  float leavesTo;
+};
+StepChain swapChoices(Script& self, const Swap& s);
+StepChain openChoice(Script& self, const char* hit, const char* scene);
+extern const Swap toSecondChoice, toFirstChoice;
 
-  struct Swap {
-    const char *hit, *leavingArrow, *arrivingArrow, *arriving, *leaving;
-    float leavesTo;
-  };
+// `Member::scenes` names what the first and the second choice open.
+template <class Member>
+class Chooser : public Script {
+ public:
+  static void describe(Describe<Member>& d) {
+    d.message("next11", as(&Chooser::next11))
+        .message("next22", as(&Chooser::next22))
+        .message("tap11", as(&Chooser::tap11))
+        .message("tap22", as(&Chooser::tap22));
+  }
+  void start() override { world().mainCamera().camera().aspect = 1.5f; }
+  StepChain next11() { return swapChoices(*this, toSecondChoice); }
+  StepChain next22() { return swapChoices(*this, toFirstChoice); }
+  StepChain tap11() { return openChoice(*this, "hit11", Member::scenes[0]); }
+  StepChain tap22() { return openChoice(*this, "hit22", Member::scenes[1]); }
 
  private:
-  StepChain swap(const Swap& s);
-  StepChain choose(const char* hit, const char* scene);
+  static auto as(StepChain (Chooser::*f)()) { return static_cast<StepChain (Member::*)()>(f); }
+};
+
+struct cookies_selection : Chooser<cookies_selection> {
+  static constexpr const char* scenes[2] = {"cookies_making", "cookies_making2"};
 };
 
 // Practice and challenge stages; two stored numbers unlock the second and third.

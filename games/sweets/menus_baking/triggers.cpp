@@ -26,6 +26,21 @@ Step mixerAway() {
           1};
 }
 
+Mix handMixing(std::vector<std::string> layerAnimators, Steps then) {
+  then.insert(then.begin(), mixerAway());
+  return {.zone = "collider2",
+          .tool = "tool2",
+          .filling = "bowl7_mixlayer_aim1",
+          .fading = "bowl7_mixlayer_aim3",
+          .shrinking = "baking_powder_layer",
+          .hands = {"hand7", "hand6"},
+          .sounds = {"grindersound", "liquid"},
+          .particles = {"dd"},
+          .layerAnimators = std::move(layerAnimators),
+          .shrink = {.x = 0, .y = 0, .time = 5},
+          .done = std::move(then)};
+}
+
 Pair loadOven(std::vector<Act> too) {
   std::vector<Act> in = {take<Drag_Game4>("hand11"), colliderOff("collider3")};
   in.insert(in.end(), too.begin(), too.end());
@@ -96,22 +111,13 @@ const Pairs& collider1::pairs() {
 }
 
 const Mix& collider2::mix() {
-  static const Mix table = {
-      .zone = "collider2",
-      .tool = "tool2",
-      .filling = "bowl7_mixlayer_aim1",
-      .fading = "bowl7_mixlayer_aim3",
-      .following = "baking_powder_layer1",
-      .shrinking = "baking_powder_layer",
-      .hands = {"hand7", "hand6"},
-      .sounds = {"grindersound", "liquid"},
-      .particles = {"dd"},
-      .layerAnimators = {"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1", "baking_powder_layer1"},
-      .shrink = {.x = 0, .y = 0, .time = 5},
-      .done = {mixerAway(),
-               {{animatorOn("grinder_machine"), sound("flying")}, 3},
-               {{animatorOff("grinder_machine"), hush("flying"), show("hand8")}}},
-  };
+  static const Mix table = [] {
+    Mix m = handMixing({"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1", "baking_powder_layer1"},
+                       {{{animatorOn("grinder_machine"), sound("flying")}, 3},
+                        {{animatorOff("grinder_machine"), hush("flying"), show("hand8")}}});
+    m.following = "baking_powder_layer1";
+    return m;
+  }();
   return table;
 }
 

@@ -114,6 +114,9 @@ struct Mix {
 
 // The first step of a finished mix: the noise stops, the bowl sparkles, the mixer flies off.
 Step mixerAway();
+// The hand mixer in the bowl, as every recipe mixes: the batter fills in while the milk fades
+// and the powder shrinks; once it is smooth the mixer flies off and `then` follows.
+Mix handMixing(std::vector<std::string> layerAnimators, Steps then);
 
 template <class Member>
 class MixerTrigger : public Script {

@@ -19,6 +19,8 @@ class Kitchen {
   Kitchen();
   ~Kitchen();
   World& world() { return *world_; }
+  // Where a recipe of its own enrols its scripts before it puts them on.
+  ScriptRegistry& registry() { return registry_; }
 
   Object put(const std::string& name, glm::vec3 at);
   Object put(const std::string& name);
