@@ -42,6 +42,10 @@ const std::vector<Case> kKept = {
     // A cookie stage that was not in the build; the oven door's hint that came back.
     {"sweets-menus", 3},
     {"sweets-cake", 87},
+    // Stage buttons and the fair's stalls that led to recipes not yet built.
+    {"sweets-stages", 1},
+    {"sweets-stages", 2},
+    {"sweets-menus", 6},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -52,11 +56,6 @@ struct Open {
   std::string reason;
 };
 const std::vector<Open> kOpen = {
-    // Stage buttons lead to scenes that are not in the build yet.
-    {"sweets-stages", 1, "no scene 'icecream_making' in the build"},
-    {"sweets-stages", 2, "no scene 'icecream_selection' in the build"},
-    // The fair's loading screen waits for ever for a game that is not in the build.
-    {"sweets-menus", 6, "scene 'popcorn_making' (number 23) is not in the build"},
     // Once the trophy is chosen, the practice list can't be reached again by touch.
     {"sweets-stages", 5, "'practice1' is off screen"},
     // A hint that comes back after its step: the piping bag's, on the finished cake.
