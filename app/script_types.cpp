@@ -2,6 +2,7 @@
 #include "games/foodcourt/hub_kitchens/register.hpp"
 #include "games/foodcourt/shops/register.hpp"
 #include "games/popcorn/decorating/register.hpp"
+#include "games/sweets/cookies_donut/register.hpp"
 #include "games/sweets/menus_baking/register.hpp"
 #include "games/unicorn/register.hpp"
 #include "shell/register.hpp"
@@ -14,6 +15,7 @@ void registerScriptTypes(ScriptRegistry& registry) {
   foodcourt::shops::registerScripts(registry);
   popcorn::registerScripts(registry);
   sweets::registerScripts(registry);
+  sweets::cookies_donut::registerScripts(registry);
   unicorn::registerScripts(registry);
 }
 

@@ -56,7 +56,7 @@ KitchenRoutines bakingRoutines(const KitchenTable& t) {
                    1.1},
                   {{giveBakedBowlItsDrag(), colliderOn("bowl"), colliderOn("collider4"),
                     show("hand14")}}},
-      .next = {{{burst("hitnext")}, 0.3}, {{leaveFor(7)}}},
+      .next = {{joined({burst("hitnext")}, t.nextToo), t.nextWait}, {{leaveFor(7)}}},
   };
 }
 

@@ -15,6 +15,8 @@ struct KitchenRoutines {
 struct KitchenTable {
   std::optional<Tween> maskRise = Tween{.y = 2.5f, .time = 9};  // the grinder's fruit level
   std::vector<Act> ovenOnToo, ovenOffFirst;
+  std::vector<Act> nextToo;  // besides the sparkle on the next button
+  double nextWait = 0.3;     // before the kitchen is left
 };
 KitchenRoutines bakingRoutines(const KitchenTable& table);
 

@@ -10,6 +10,34 @@ const auto takeItem = take<Drag_Game4>;
 
 }  // namespace
 
+Steps continued(Steps head, Steps then) {
+  Step& last = head.back();
+  last.acts.insert(last.acts.end(), then.front().acts.begin(), then.front().acts.end());
+  last.wait = then.front().wait;
+  head.insert(head.end(), then.begin() + 1, then.end());
+  return head;
+}
+
+Step mixerAway() {
+  return {{hush("grindersound"), hush("liquid"), calm("dd"), cue(), colliderOff("collider2"),
+           colliderOff("tool2"), animatorOff("tool1"), colliderOff("grinder"),
+           animatorOff("bowl7_mixlayer_aim1"), undrag<Drag1>("grinder"),
+           move("grinder", {.x = 10, .time = 1.5f, .ease = elastic})},
+          1};
+}
+
+Pair loadOven(std::vector<Act> too) {
+  std::vector<Act> in = {take<Drag_Game4>("hand11"), colliderOff("collider3")};
+  in.insert(in.end(), too.begin(), too.end());
+  in.push_back(scale("bowl", {.x = 0.3f, .y = 0.3f, .time = 1}));
+  in.push_back(move("bowl", {.x = -1.89f, .y = -0.88f, .time = 1}));
+  return {"collider3",
+          "bowl",
+          {{std::move(in), 1.1},
+           {{show("oven_door"), hide("oven_door1")}, 1},
+           {{move("collider3", {.x = 2.49f, .time = 0.1f}), show("hand12"), buttonOn("oven_on")}}}};
+}
+
 Steps withFinale(Steps steps) {
   Step& last = steps.back();
   last.acts.insert(last.acts.end(), {show("bb"), sound("ff"), burst("taaray")});
@@ -80,11 +108,7 @@ const Mix& collider2::mix() {
       .particles = {"dd"},
       .layerAnimators = {"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1", "baking_powder_layer1"},
       .shrink = {.x = 0, .y = 0, .time = 5},
-      .done = {{{hush("grindersound"), hush("liquid"), calm("dd"), cue(), colliderOff("collider2"),
-                 colliderOff("tool2"), animatorOff("tool1"), colliderOff("grinder"),
-                 animatorOff("bowl7_mixlayer_aim1"), undrag<Drag1>("grinder"),
-                 move("grinder", {.x = 10, .time = 1.5f, .ease = elastic})},
-                1},
+      .done = {mixerAway(),
                {{animatorOn("grinder_machine"), sound("flying")}, 3},
                {{animatorOff("grinder_machine"), hush("flying"), show("hand8")}}},
   };
@@ -92,17 +116,7 @@ const Mix& collider2::mix() {
 }
 
 const Pairs& collider3::pairs() {
-  static const Pairs table = {
-      {"collider3",
-       "bowl",
-       {{{takeItem("hand11"), colliderOff("collider3"),
-          move("cake_tough", {.y = -1.791f, .time = 0.11f}),
-          scale("bowl", {.x = 0.3f, .y = 0.3f, .time = 1}),
-          move("bowl", {.x = -1.89f, .y = -0.88f, .time = 1})},
-         1.1},
-        {{show("oven_door"), hide("oven_door1")}, 1},
-        {{move("collider3", {.x = 2.49f, .time = 0.1f}), show("hand12"), buttonOn("oven_on")}}}},
-  };
+  static const Pairs table = {loadOven({move("cake_tough", {.y = -1.791f, .time = 0.11f})})};
   return table;
 }
 

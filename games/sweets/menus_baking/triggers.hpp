@@ -32,19 +32,28 @@ Act undrag(std::string name) {
 }
 
 // A drop zone of a baking scene: every drop that matches a pair runs that pair's steps, side
-// by side with any that still run.
+// by side with any that still run. A member that says `byTag` knows its items by their tag.
 template <class Member>
 class PairTrigger : public Script {
  public:
   void onTriggerEnter(Object other) override {
     for (const Pair& p : Member::pairs()) {
-      if (object().name() == p.own && other.name() == p.other) {
+      if (object().name() == p.own && known(other) == p.other) {
         run(perform(*this, p.steps, other));
         return;
       }
     }
   }
+
+ private:
+  static std::string known(Object other) {
+    if constexpr (requires { Member::byTag; }) return other.tag();
+    return other.name();
+  }
 };
+
+// `then` follows `head`, its first step joining the last step of `head`.
+Steps continued(Steps head, Steps then);
 
 // The batter's drops, as every recipe makes them; `then` is what the recipe does next, ending
 // with the next hint hand.
@@ -66,6 +75,25 @@ Pair emptyJar(glm::vec2 at, std::vector<Act> blend, Steps then);
 // The mixing bowl tips into the cake tin while `pourOut` moves its layers; the bowl leaves.
 Pair emptyBowl(std::vector<Act> pourOut, Steps then);
 
+// The bowl slides into the oven, which closes on it; then the oven's switch is live.
+Pair loadOven(std::vector<Act> too);
+
+// Decorating on the baked sweet. A piping cone empties onto it, leaving `piping` there, while
+// `animator` plays; then `then` follows (the next cone, or the tray).
+struct Cone {
+  std::string cone, piping, animator;
+  double wait;
+};
+Pair pipeCone(const Cone& c, Steps then);
+// The next cone slides into reach and its hint shows.
+Steps coneComes(const std::string& cone);
+// The tray of sticks and toys slides in, after `first`.
+Steps trayComes(std::vector<Act> first = {});
+// A stick or toy from the tray is put on the sweet as `placed`, then `then` follows.
+Pair placeOnSweet(const std::string& item, const std::string& placed, Steps then);
+// The next tray item can be picked up.
+Steps itemReady(const std::string& item);
+
 // The end of every sweets making scene: the sweet shines, then more, rate and next come in.
 // Its first step joins the last step of the drop that ends the scene.
 Steps withFinale(Steps steps);
@@ -74,12 +102,18 @@ Steps withFinale(Steps steps);
 // fade; once it is full the mixer leaves and the next machine comes.
 struct Mix {
   std::string zone, tool;
-  std::string filling, fading, following, shrinking;
+  std::string filling, fading;
+  std::string following;  // set to what the fading layer leaves, if named
+  std::string shrinking;
   std::vector<std::string> hands;
   std::vector<std::string> sounds, particles, layerAnimators;
   Tween shrink;
   Steps done;
+  std::vector<std::string> alsoFading;  // each fades from its own alpha
 };
+
+// The first step of a finished mix: the noise stops, the bowl sparkles, the mixer flies off.
+Step mixerAway();
 
 template <class Member>
 class MixerTrigger : public Script {
@@ -121,7 +155,12 @@ class MixerTrigger : public Script {
     filling.color = Color(1, 1, 1, filling.color.a + 0.001f);
     SpriteRenderer& fading = find(m.fading).sprite();
     fading.color = Color(1, 1, 1, fading.color.a - 0.001f);
-    find(m.following).sprite().color = Color(1, 1, 1, fading.color.a - 0.001f);
+    if (!m.following.empty())
+      find(m.following).sprite().color = Color(1, 1, 1, fading.color.a - 0.001f);
+    for (const auto& name : m.alsoFading) {
+      SpriteRenderer& layer = find(name).sprite();
+      layer.color = Color(1, 1, 1, layer.color.a - 0.001f);
+    }
   }
   bool finished_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "games/sweets/cookies_donut/register.hpp"
 #include "games/sweets/menus_baking/register.hpp"
 
 namespace sm::sweets::test {
@@ -32,6 +33,7 @@ std::filesystem::path writeEmptyScenes() {
 
 Kitchen::Kitchen() : dir_(writeEmptyScenes()), assets_("/nonexistent") {
   registerScripts(registry_);
+  cookies_donut::registerScripts(registry_);
   registry_.add<GlintButton>("GlintButton");
   book_ = std::make_unique<SceneBook>(dir_, assets_, registry_);
   world_ = std::make_unique<World>(assets_, registry_);

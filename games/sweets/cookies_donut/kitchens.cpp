@@ -1,0 +1,140 @@
+#include "games/sweets/cookies_donut/kitchens.hpp"
+
+namespace sm::sweets {
+namespace {
+
+Act trayIn() {
+  return move("tray", {.x = 1.99f, .time = 1, .ease = Ease::easeInElastic});
+}
+
+using Arrow = cookies_making1::Arrow;
+
+}  // namespace
+
+const KitchenRoutines& donut_making::routines() {
+  static const KitchenRoutines donut = bakingRoutines({
+      .maskRise = Tween{.y = 3.51f, .time = 11},
+      .ovenOnToo = {move("dmask1", {.y = 4, .time = 7})},
+      .ovenOffFirst = {trayIn()},
+  });
+  return donut;
+}
+
+const KitchenRoutines& cookies_making::routines() {
+  static const KitchenRoutines cookies = bakingRoutines({
+      .maskRise = std::nullopt,
+      .ovenOffFirst = {trayIn()},
+  });
+  return cookies;
+}
+
+StepChain cookies_making::tap1() {
+  static const Steps jarOpens = {
+      {{hide("flyhand"), burst("hitfly"), buttonOff("tap"), animatorOn("tap")}, 1.5},
+      {{animatorOn("sp10")}, 1.5},
+      {{animatorOff("sp10"), show("flyhand1"), colliderOn("sp10")}}};
+  return perform(*this, jarOpens);
+}
+
+const KitchenRoutines& cookies_making1::routines() {
+  static const KitchenRoutines gift = bakingRoutines({
+      .maskRise = std::nullopt,
+      .ovenOffFirst = {trayIn()},
+      .nextToo = {move("body", {.x = 9, .time = 4})},
+      .nextWait = 4.3,
+  });
+  return gift;
+}
+
+void cookies_making1::describe(Describe<cookies_making1>& d) {
+  BakingKitchen::describe(d);
+  d.field("faces", &cookies_making1::faces)
+      .field("giftss", &cookies_making1::giftss)
+      .field("main_asia_obj", &cookies_making1::main_asia_obj)
+      .field("main_asia_obj1", &cookies_making1::main_asia_obj1)
+      .message("up_but_fun", &cookies_making1::up_but_fun)
+      .message("down_but_fun", &cookies_making1::down_but_fun)
+      .message("up_but_func", &cookies_making1::up_but_func)
+      .message("down_but_func", &cookies_making1::down_but_func)
+      .message("face_fun", &cookies_making1::face_fun)
+      .message("gift_fun", &cookies_making1::gift_fun)
+      .message("close1", &cookies_making1::close1);
+}
+
+// The faces list has three pages, the gifts list four.
+StepChain cookies_making1::up_but_fun() {
+  static const Arrow a{
+      "hi3", &cookies_making1::main_asia_obj, &cookies_making1::asianSideNo, 1, 2, "up", "down"};
+  return scroll(a);
+}
+StepChain cookies_making1::down_but_fun() {
+  static const Arrow a{
+      "hi4", &cookies_making1::main_asia_obj, &cookies_making1::asianSideNo, -1, 0, "down", "up"};
+  return scroll(a);
+}
+StepChain cookies_making1::up_but_func() {
+  static const Arrow a{
+      "hi3",  &cookies_making1::main_asia_obj1, &cookies_making1::asianSideNo1, 1, 3, "cup",
+      "cdown"};
+  return scroll(a);
+}
+StepChain cookies_making1::down_but_func() {
+  static const Arrow a{
+      "hi4", &cookies_making1::main_asia_obj1, &cookies_making1::asianSideNo1, -1, 0, "cdown",
+      "cup"};
+  return scroll(a);
+}
+
+StepChain cookies_making1::scroll(const Arrow& a) {
+  find(a.sparkle).particles().play();
+  int& page = this->*a.page;
+  if (page == a.last) {
+    setButton(find(a.pressed), false);
+    co_return;
+  }
+  page += a.by;
+  setButton(find(a.pressed), false);
+  setButton(find(a.other), false);
+  Object list = this->*a.list;
+  list.moveTo({.y = list.worldPosition().y + 4.0f * a.by, .time = 1});
+  co_await seconds(1);
+  setButton(find(a.pressed), true);
+  setButton(find(a.other), true);
+}
+
+StepChain cookies_making1::face_fun(int m) {
+  static const Steps giftsNext = {{{}, 0.1},
+                                  {{cue(), move("grid2", {.x = 12, .time = 0.5f})}, 0.7},
+                                  {{move("grid", {.x = 4, .time = 0.5f})}}};
+  if (m < 0 || m >= static_cast<int>(faces.size())) return {};
+  find("cart").sprite().sprite = faces[m];
+  return perform(*this, giftsNext);
+}
+
+StepChain cookies_making1::gift_fun(int w) {
+  static const Steps boxOpens = {
+      {{move("grid", {.x = 20, .time = 0.5f})}, 0.2},
+      {{[](Stage& s) {
+          if (!s["bowl"].findScript<Drag3>()) s["bowl"].addScript<Drag3>();
+        },
+        colliderOn("collider_gif"), show("gifhand"), colliderOn("bowl")}}};
+  if (w < 0 || w >= static_cast<int>(giftss.size())) return {};
+  find("tbl").sprite().order = 4;
+  for (Object gift : giftss) {
+    if (gift) gift.setActive(false);
+  }
+  giftss[w].setActive(true);
+  return perform(*this, boxOpens);
+}
+
+StepChain cookies_making1::close1() {
+  static const Steps boxCloses = {
+      {{hide("closehand"), buttonOff("close"), show("close"), hide("bottom"), hide("cover"),
+        [](Stage& s) { s["tbl"].sprite().order = 10; }},
+       0.3},
+      {{destroyObject("bowl"), move("body", {.x = 0.1f, .time = 2.5f})}, 2.7},
+      {{colliderOn("g1"), show("lasthand")}}};
+  return perform(*this, boxCloses);
+}
+
+}  // namespace sm::sweets
