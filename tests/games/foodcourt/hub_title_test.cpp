@@ -162,12 +162,13 @@ TEST(Title, RatesOnItsOwnPageAndSharesTheMoreGamesPage) {
   };
   Stage title;
   title.add({"title-1", "Character", "Items"});
-  EXPECT_EQ(pressBoth(title, title.attach<Main_3>("Items")),
-            (std::vector<std::string>{"https://example.org/rate-title", "https://example.org/more"}));
+  EXPECT_EQ(
+      pressBoth(title, title.attach<Main_3>("Items")),
+      (std::vector<std::string>{"https://example.org/rate-title", "https://example.org/more"}));
   Stage hub;
-  EXPECT_EQ(pressBoth(hub, buildHub(hub)), (std::vector<std::string>{
-                                               "https://example.org/rate-square",
-                                               "https://example.org/more"}));
+  EXPECT_EQ(
+      pressBoth(hub, buildHub(hub)),
+      (std::vector<std::string>{"https://example.org/rate-square", "https://example.org/more"}));
   forgetLinks();
 }
 

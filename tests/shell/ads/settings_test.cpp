@@ -60,7 +60,7 @@ TEST(Settings, TheShippedFileGivesEveryLinkAndItsPagesExist) {
        {&s.ads.app, &s.ads.banner, &s.ads.interstitial, &s.ads.rewarded, &s.ads.videoGame})
     EXPECT_FALSE(id->empty());
   std::vector<std::string> all{s.links.rate, s.links.rateFoodCourtTitle, s.links.more,
-                              s.links.privacy};
+                               s.links.privacy};
   EXPECT_NE(s.links.rateFoodCourtTitle, s.links.rate);
   all.insert(all.end(), s.links.games.begin(), s.links.games.end());
   for (const std::string& link : all) {
