@@ -1,5 +1,8 @@
 #include "app/game.hpp"
 
+#include "shell/game_manager.hpp"
+#include "shell/links.hpp"
+#include "shell/loading_scene.hpp"
 #include "shell/services.hpp"
 
 namespace sm {
@@ -21,6 +24,12 @@ Game::Game(const GameOptions& o) : options_(o), assets_(o.dataDir) {
 }
 
 Game::~Game() = default;
+
+void Game::forgetStatics() {
+  LoadingScene::SceneNumber = 0;
+  GameManager::reset();
+  forgetLinks();
+}
 
 void Game::start() {
   world_->loadScene(0);

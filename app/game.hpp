@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,7 +35,14 @@ class Game {
   void start();
   // Opens a scene by name and runs frames until it has started.
   void open(const std::string& scene);
-  void frame() { world_->step(); }
+  void frame() {
+    world_->step();
+    if (afterFrame) afterFrame();
+  }
+  // Called after every frame that the game runs, for watchers such as the toddler.
+  std::function<void()> afterFrame;
+  // Resets the shell's few process-wide statics, as a fresh start of the app finds them.
+  static void forgetStatics();
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }

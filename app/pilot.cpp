@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/toddler.hpp"
+
 namespace sm {
 
 std::string jsonString(const std::string& s) {
@@ -69,7 +71,7 @@ glm::vec4 spriteBox(World& w, Object o) {
 }  // namespace
 
 std::string Pilot::state(const std::vector<std::string>& names) {
-  World& w = game_.world();
+  World& w = game_->world();
   std::ostringstream out;
   out << "{\"scene\": " << jsonString(w.sceneName()) << ", \"frame\": " << w.frame()
       << ", \"quit\": " << (w.system().quitRequested() ? "true" : "false") << ", \"faults\": [";
@@ -127,11 +129,37 @@ std::string Pilot::state(const std::vector<std::string>& names) {
   return out.str();
 }
 
+std::string Pilot::toddler(const std::vector<std::string>& w) {
+  double seed = 0;
+  if (!number(w[2], seed) || seed < 0 || seed != std::floor(seed) || seed > 4e9)
+    return error("a seed is a whole number");
+  if (w.size() == 4 && !pictures_) return error("this pilot was built without pictures");
+  auto lines = Walkthrough::readLines(w[1]);
+  if (!lines) return error("cannot read " + w[1]);
+  const GameOptions o = toddlerOptions(game_->options(), static_cast<uint32_t>(seed));
+  Toddler::Road road;
+  if (auto alone = walkAlone(o, *lines, road); !alone.ok)
+    return error("line " + std::to_string(alone.line) + ", walked alone: " + alone.error);
+  own_ = freshGame(o);
+  game_ = own_.get();
+  touch_.emplace(*game_);
+  Toddler toddler(*game_, *lines, static_cast<uint32_t>(seed));
+  std::optional<DrawList> handShowing;
+  if (w.size() == 4) toddler.whileHandShows = [&] { handShowing = buildDrawList(game_->world()); };
+  const ToddlerResult r = toddler.run(road);
+  // The picture: the last frame of a scene that ended with its hand showing, else the end.
+  const bool hand = r.reason.rfind("hint hand", 0) == 0 && handShowing;
+  if (w.size() == 4) pictures_->shot(hand ? *handShowing : buildDrawList(game_->world()), w[3]);
+  return std::string("{\"ok\": ") + (r.ok ? "true" : "false") +
+         ", \"left\": " + (r.left ? "true" : "false") + ", \"reason\": " + jsonString(r.reason) +
+         ", \"played\": " + jsonString(r.played) + "}";
+}
+
 std::string Pilot::command(const std::string& line) {
   auto w = Walkthrough::words(line);
   if (w.empty()) return error("empty command");
   const std::string& verb = w[0];
-  World& world = game_.world();
+  World& world = game_->world();
   double x = 0, y = 0, f = 0;
   auto finger = [&](std::size_t at) {
     if (w.size() <= at) return true;
@@ -139,23 +167,23 @@ std::string Pilot::command(const std::string& line) {
   };
   try {
     if (verb == "open" && w.size() == 2) {
-      if (game_.scenes().indexOf(w[1]) < 0) return error("no scene '" + w[1] + "'");
-      game_.open(w[1]);
+      if (game_->scenes().indexOf(w[1]) < 0) return error("no scene '" + w[1] + "'");
+      game_->open(w[1]);
     } else if (verb == "wait" && w.size() == 2 && number(w[1], x) && x >= 0 && x <= 3600) {
-      game_.frames(static_cast<int>(std::lround(x * 60)));
+      game_->frames(static_cast<int>(std::lround(x * 60)));
     } else if ((verb == "down" || verb == "move") && (w.size() == 3 || w.size() == 4) &&
                number(w[1], x) && number(w[2], y) && finger(3)) {
       if (verb == "down")
-        touch_.down({x, y}, static_cast<int>(f));
+        touch_->down({x, y}, static_cast<int>(f));
       else
-        touch_.move({x, y}, static_cast<int>(f));
+        touch_->move({x, y}, static_cast<int>(f));
     } else if (verb == "up" && w.size() <= 2 && finger(1)) {
-      touch_.up(static_cast<int>(f));
+      touch_->up(static_cast<int>(f));
     } else if (verb == "back" && w.size() == 1) {
       world.input().backKey(true);
-      game_.frame();
+      game_->frame();
       world.input().backKey(false);
-      game_.frame();
+      game_->frame();
     } else if (verb == "pick" && w.size() == 3 && number(w[1], x) && number(w[2], y)) {
       auto hit = world.pick({x, y});
       return hit ? "{\"id\": " + std::to_string(hit->object.id()) + "}" : "{\"id\": null}";
@@ -165,14 +193,16 @@ std::string Pilot::command(const std::string& line) {
     } else if (verb == "state") {
       return state({w.begin() + 1, w.end()});
     } else if (verb == "tap" && w.size() == 2) {
-      if (auto why = touch_.blocked(w[1])) return error(*why);
-      touch_.tap(w[1]);
+      if (auto why = touch_->blocked(w[1])) return error(*why);
+      touch_->tap(w[1]);
     } else if (verb == "drag" && w.size() == 3) {
-      if (auto why = touch_.blocked(w[1])) return error(*why);
-      touch_.drag(w[1], w[2]);
+      if (auto why = touch_->blocked(w[1])) return error(*why);
+      touch_->drag(w[1], w[2]);
+    } else if (verb == "toddler" && (w.size() == 3 || w.size() == 4)) {
+      return toddler(w);
     } else if (verb == "walk" && (w.size() == 2 || w.size() == 3)) {
       // Its `shot LABEL` lines become LABEL.png, or with a second file one contact sheet.
-      Walkthrough walk(game_);
+      Walkthrough walk(*game_);
       const bool sheet = w.size() == 3;
       if (sheet && !pictures_) return error("this pilot was built without pictures");
       if (pictures_)

@@ -33,18 +33,27 @@ glm::vec2 Toucher::centre(const std::string& name) const {
   return {(box.x + box.z) / 2, (box.y + box.w) / 2};
 }
 
-std::optional<std::string> Toucher::blocked(const std::string& name) const {
-  World& w = game_.world();
-  Object o = named(name);
-  if (!o) return "'" + name + "' is not in the scene";
-  if (!o.hasCollider() || !o.collider().enabled) return "'" + name + "' has no live collider";
-  // A switched-off button is no control, unless another script (a lock) answers for it.
+// A switched-off button is no control, unless another script (a lock) answers for it.
+bool Toucher::switchedOff(Object o) {
   bool offButton = false, answered = false;
   for (Script* s : o.scripts()) {
     if (!s->enabled() && s->typeName().find("Button") != std::string::npos) offButton = true;
     if (s->enabled()) answered = true;
   }
-  if (offButton && !answered) return "'" + name + "' is switched off";
+  return offButton && !answered;
+}
+
+bool Toucher::usedUp(const std::string& name) const {
+  Object o = named(name);
+  return !o || !o.hasCollider() || !o.collider().enabled || switchedOff(o);
+}
+
+std::optional<std::string> Toucher::blocked(const std::string& name) const {
+  World& w = game_.world();
+  Object o = named(name);
+  if (!o) return "'" + name + "' is not in the scene";
+  if (!o.hasCollider() || !o.collider().enabled) return "'" + name + "' has no live collider";
+  if (switchedOff(o)) return "'" + name + "' is switched off";
   glm::vec4 box;
   screenBox(w, o, box);
   glm::vec2 vmin, vmax;

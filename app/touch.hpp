@@ -16,6 +16,8 @@ class Toucher {
   static bool screenBox(World& w, Object o, glm::vec4& box);
   // Empty when the object can be tapped now, else the reason it can't.
   std::optional<std::string> blocked(const std::string& name) const;
+  // True when the object is gone, its collider off or its button switched off.
+  bool usedUp(const std::string& name) const;
   // Waits up to `seconds` for the object to be tappable; the reason it never was, or empty.
   std::optional<std::string> waitFor(const std::string& name, double seconds);
 
@@ -30,6 +32,7 @@ class Toucher {
 
  private:
   Object named(const std::string& name) const;
+  static bool switchedOff(Object o);
   Game& game_;
 };
 

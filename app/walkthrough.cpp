@@ -1,5 +1,6 @@
 #include "app/walkthrough.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -27,24 +28,71 @@ std::vector<std::string> Walkthrough::words(const std::string& line) {
   return out;
 }
 
-WalkResult Walkthrough::run(const std::filesystem::path& file) {
+std::optional<std::vector<std::string>> Walkthrough::readLines(const std::filesystem::path& file) {
   std::ifstream in(file);
-  if (!in) return {false, 0, "cannot read " + file.string()};
+  if (!in) return std::nullopt;
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return runLines(lines);
+  return lines;
 }
 
-WalkResult Walkthrough::runLines(const std::vector<std::string>& lines) {
+WalkResult Walkthrough::run(const std::filesystem::path& file) {
+  auto lines = readLines(file);
+  if (!lines) return {false, 0, "cannot read " + file.string()};
+  return runLines(*lines);
+}
+
+std::optional<std::size_t> Walkthrough::sceneStep(const std::vector<std::string>& lines,
+                                                  const std::string& name, std::size_t from,
+                                                  std::size_t end) {
+  for (std::size_t i = from; i < std::min(end, lines.size()); ++i) {
+    auto w = words(lines[i]);
+    if (w.size() == 2 && w[0] == "scene" && w[1] == name) return i;
+  }
+  return std::nullopt;
+}
+
+WalkResult Walkthrough::runLines(const std::vector<std::string>& lines, std::size_t from,
+                                 std::size_t end) {
   faults_ = game_.world().faults().size();
   unheld_ = game_.world().unheldEnters();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = from; i < std::min(end, lines.size()); ++i) {
     auto w = words(lines[i]);
     if (w.empty()) continue;
-    if (auto err = step(w)) return {false, static_cast<int>(i + 1), *err};
-    if (auto err = checks()) return {false, static_cast<int>(i + 1), *err};
+    line_ = static_cast<int>(i + 1);
+    auto err = step(w);
+    if (err && resuming && w[0] == "scene") {
+      // The game ran ahead of the walk: carry on from the step that waits for where it is.
+      if (auto ahead = sceneStep(lines, game_.world().sceneName(), i + 1, end)) {
+        passedBy.push_back(line_);
+        i = *ahead;
+        err.reset();
+      }
+    }
+    if (err) return {false, static_cast<int>(i + 1), *err};
+    if (auto bad = checks()) return {false, static_cast<int>(i + 1), *bad};
   }
   return {};
+}
+
+// Waits for a control to be tappable. Resuming, one that is used up or went with its scene is
+// passed by instead.
+std::optional<std::string> Walkthrough::reach(const std::string& name, bool& passed) {
+  passed = false;
+  if (!resuming) return touch_.waitFor(name, patience);
+  const std::string scene = game_.world().sceneName();
+  for (int i = 0; i <= patience * 60; ++i) {
+    if (!touch_.blocked(name)) return std::nullopt;
+    if (game_.world().sceneName() != scene) break;
+    game_.frame();
+  }
+  auto why = touch_.blocked(name);
+  if (why && (game_.world().sceneName() != scene || touch_.usedUp(name))) {
+    passed = true;
+    passedBy.push_back(line_);
+    return std::nullopt;
+  }
+  return why;
 }
 
 std::optional<std::string> Walkthrough::checks() {
@@ -70,14 +118,17 @@ std::optional<std::string> Walkthrough::step(const std::vector<std::string>& w) 
     if (world.sceneName() != w[1])
       return "still in '" + world.sceneName() + "', not '" + w[1] + "'";
   } else if (verb == "tap" && need(1)) {
-    if (auto why = touch_.waitFor(w[1], patience)) return why;
-    touch_.tap(w[1]);
+    bool passed = false;
+    if (auto why = reach(w[1], passed)) return why;
+    if (!passed) touch_.tap(w[1]);
   } else if (verb == "drag" && need(2)) {
-    if (auto why = touch_.waitFor(w[1], patience)) return why;
-    touch_.drag(w[1], w[2]);
+    bool passed = false;
+    if (auto why = reach(w[1], passed)) return why;
+    if (!passed) touch_.drag(w[1], w[2]);
   } else if (verb == "hold" && need(3)) {
-    if (auto why = touch_.waitFor(w[1], patience)) return why;
-    touch_.drag(w[1], w[2], std::stod(w[3]));
+    bool passed = false;
+    if (auto why = reach(w[1], passed)) return why;
+    if (!passed) touch_.drag(w[1], w[2], std::stod(w[3]));
   } else if (verb == "wait" && need(1)) {
     const int frames = static_cast<int>(std::lround(std::stod(w[1]) * 60));
     for (int i = 0; i < frames; ++i) {

@@ -32,18 +32,32 @@ class Walkthrough {
   static std::vector<std::string> words(const std::string& line);
 
   Walkthrough(Game& game) : game_(game), touch_(game) {}
+  static std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file);
   WalkResult run(const std::filesystem::path& file);
-  WalkResult runLines(const std::vector<std::string>& lines);
+  // Plays lines [from, end); line numbers in the result count from the first line.
+  WalkResult runLines(const std::vector<std::string>& lines, std::size_t from = 0,
+                      std::size_t end = SIZE_MAX);
+  // The index of the first `scene NAME` step in [from, end), if there is one.
+  static std::optional<std::size_t> sceneStep(const std::vector<std::string>& lines,
+                                              const std::string& name, std::size_t from,
+                                              std::size_t end = SIZE_MAX);
   double patience = 40;  // seconds a step may wait for its control
+  // Resuming after someone else played the scene for a while, steps the game no longer needs
+  // are passed by: a tap or drag whose control is used up (gone, collider off, switched off) or
+  // went with its scene, and a `scene` step the game ran past to a later step's scene.
+  bool resuming = false;
+  std::vector<int> passedBy;  // line numbers of the steps passed by
   // Called for `shot LABEL`.
   std::function<void(const std::string&)> onShot;
 
  private:
   std::optional<std::string> step(const std::vector<std::string>& w);
   std::optional<std::string> checks();
+  std::optional<std::string> reach(const std::string& name, bool& passed);
   Game& game_;
   Toucher touch_;
   std::size_t faults_ = 0, unheld_ = 0;
+  int line_ = 0;
 };
 
 }  // namespace sm

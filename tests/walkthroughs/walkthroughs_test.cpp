@@ -4,9 +4,6 @@
 #include <filesystem>
 
 #include "app/walkthrough.hpp"
-#include "shell/game_manager.hpp"
-#include "shell/links.hpp"
-#include "shell/loading_scene.hpp"
 
 namespace sm {
 namespace {
@@ -23,9 +20,7 @@ class Walk : public ::testing::TestWithParam<std::string> {};
 
 // Each walk is a fresh start of the app: fresh statics, empty preferences in memory.
 TEST_P(Walk, PlaysThroughByTouch) {
-  LoadingScene::SceneNumber = 0;
-  GameManager::reset();
-  forgetLinks();
+  Game::forgetStatics();
   GameOptions options;
   options.dataDir = DATA_DIR;
   options.adsOn = false;

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/toddler.hpp"
+
+namespace sm {
+namespace {
+
+const std::filesystem::path kWalks = WALKS_DIR;
+
+GameOptions options() {
+  GameOptions o;
+  o.dataDir = DATA_DIR;
+  return o;
+}
+
+constexpr uint32_t kBatchSeeds = 2;  // a walk, to keep the batch within a minute
+
+struct Case {
+  std::string walk;
+  uint32_t seed;
+};
+
+std::vector<Case> batch() {
+  std::vector<Case> cases;
+  for (const auto& e : std::filesystem::directory_iterator(kWalks))
+    if (e.path().extension() == ".walk")
+      for (uint32_t seed = 1; seed <= kBatchSeeds; ++seed)
+        cases.push_back({e.path().stem().string(), seed});
+  std::sort(cases.begin(), cases.end(),
+            [](auto& a, auto& b) { return std::tie(a.walk, a.seed) < std::tie(b.walk, b.seed); });
+  return cases;
+}
+
+// Seeds that once found a fault, kept.
+const std::vector<Case> kKept = {
+    // A press just after a tap on a dialog's button swallowed the tap: the dialog stayed open.
+    {"shell-first-start-to-launcher", 4},
+    {"shell-second-start-skips-gate", 10},
+    // A cookie stage that was not in the build; the oven door's hint that came back.
+    {"sweets-menus", 3},
+    {"sweets-cake", 87},
+};
+
+// Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
+// Mended, it moves to the kept cases.
+struct Open {
+  std::string walk;
+  uint32_t seed;
+  std::string reason;
+};
+const std::vector<Open> kOpen = {
+    // Stage buttons lead to scenes that are not in the build yet.
+    {"sweets-stages", 1, "no scene 'icecream_making' in the build"},
+    {"sweets-stages", 2, "no scene 'icecream_selection' in the build"},
+    // The fair's loading screen waits for ever for a game that is not in the build.
+    {"sweets-menus", 6, "scene 'popcorn_making' (number 23) is not in the build"},
+    // Once the trophy is chosen, the practice list can't be reached again by touch.
+    {"sweets-stages", 5, "'practice1' is off screen"},
+    // A hint that comes back after its step: the piping bag's, on the finished cake.
+    {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
+    // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
+    {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
+    {"popcorn-cake-topping", 3, "'pop_6' is under 64 px on screen"},
+    // The colouring's hint stays up as its scene ends; a bottle that never comes back.
+    {"popcorn-coloured-game", 5, "hint hand 'hand_2' still showing as 'Making_ColorFull' ended"},
+    {"popcorn-coloured-making", 1, "'Bottle_5' is off screen"},
+    // After quick taps on the dress-up's tabs they all stay switched off: no panel comes again.
+    {"unicorn-outfits", 3, "'jewellery_item_2' is off screen"},
+    {"unicorn-outfits", 5, "'hair_item_2' is off screen"},
+    {"unicorn-play", 1, "'eye_item_1' is off screen"},
+    {"unicorn-play", 2, "'eye_item_1' is off screen"},
+    {"unicorn-play", 3, "'facemask_item_1' is off screen"},
+    // The dustbin's hint stays up as the barbecue ends.
+    {"foodcourt-barbecue-burnt", 1, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
+    {"foodcourt-barbecue-burnt", 2, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
+    // Meat left at the edge shows too little to take again.
+    {"foodcourt-fast-food-burnt", 1, "'meat_1' is under 64 px on screen"},
+    // A cone spoon rests under a flavour button; the Next button never comes.
+    {"foodcourt-ice-cream", 1, "item 'spoon_cone_6' rests under 'ice_cream_Btn_6'"},
+    {"foodcourt-ice-cream", 2, "'Next_Btn' is off screen"},
+    // The pizza menu's choice does not come back.
+    {"foodcourt-pizza-again", 1, "'Margherita_Pizza' is off screen"},
+};
+
+// The open findings that the batch does not play already.
+std::vector<Case> openBeyondBatch() {
+  std::vector<Case> cases;
+  for (const Open& o : kOpen)
+    if (o.seed > kBatchSeeds) cases.push_back({o.walk, o.seed});
+  return cases;
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.walk << " seed " << c.seed;
+}
+
+class ToddlerPlays : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ToddlerPlays, SceneStillFinishes) {
+  const Case& c = GetParam();
+  const ToddlerResult r = playToddler(options(), kWalks / (c.walk + ".walk"), c.seed);
+  auto open = std::find_if(kOpen.begin(), kOpen.end(),
+                           [&](const Open& o) { return o.walk == c.walk && o.seed == c.seed; });
+  if (open == kOpen.end())
+    EXPECT_TRUE(r.ok) << c.walk << " seed " << c.seed << ": " << r.reason << " (" << r.played
+                      << ")";
+  else
+    EXPECT_NE(r.reason.find(open->reason), std::string::npos)
+        << "mended? now: '" << r.reason << "'; move it to the kept cases";
+}
+
+std::string name(const ::testing::TestParamInfo<Case>& info) {
+  std::string n = info.param.walk + "_" + std::to_string(info.param.seed);
+  std::replace(n.begin(), n.end(), '-', '_');
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, ToddlerPlays, ::testing::ValuesIn(batch()), name);
+INSTANTIATE_TEST_SUITE_P(Kept, ToddlerPlays, ::testing::ValuesIn(kKept), name);
+INSTANTIATE_TEST_SUITE_P(Open, ToddlerPlays, ::testing::ValuesIn(openBeyondBatch()), name);
+
+// The same seed plays the same game.
+TEST(Toddler, SeedRepeats) {
+  const auto walk = kWalks / "shell-first-start-to-launcher.walk";
+  const ToddlerResult a = playToddler(options(), walk, 21), b = playToddler(options(), walk, 21);
+  EXPECT_EQ(a.touches, b.touches);
+  EXPECT_FALSE(a.touches.empty());
+  EXPECT_EQ(a.played, b.played);
+}
+
+// Resuming passes by the steps whose controls went with their scene, but still has to arrive.
+TEST(Toddler, ResumingPassesByOnlyWhatIsDone) {
+  auto lines = *Walkthrough::readLines(kWalks / "shell-second-start-skips-gate.walk");
+  const auto stay = std::find(lines.begin(), lines.end(), "tap stay_btn") - lines.begin();
+  auto game = freshGame(toddlerOptions(options(), 1));
+  ASSERT_TRUE(Walkthrough(*game).runLines(lines).ok);
+
+  Walkthrough again(*game);
+  again.patience = 1;
+  EXPECT_FALSE(again.runLines(lines, stay).ok) << "a plain walk needs its controls";
+  again.resuming = true;
+  EXPECT_TRUE(again.runLines(lines, stay).ok);
+  EXPECT_EQ(again.passedBy, (std::vector<int>{int(stay) + 1, int(stay) + 3}));
+
+  lines.push_back("scene Privacy");
+  EXPECT_FALSE(again.runLines(lines, lines.size() - 1).ok);
+}
+
+}  // namespace
+}  // namespace sm
