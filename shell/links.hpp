@@ -9,6 +9,7 @@ class World;
 // The addresses the menus open, from the `links:` part of settings.yaml.
 struct Links {
   std::string rate = "pages/rate.html";
+  std::string rateFoodCourtTitle = "pages/rate_food_court.html";  // the food court's title
   std::string more = "pages/more.html";
   std::string privacy = "pages/privacy.html";
   std::vector<std::string> games{"pages/games.html"};

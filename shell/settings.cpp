@@ -68,9 +68,11 @@ struct Reader {
 
   // What the file leaves out keeps its default.
   Links links(const YAML::Node& n) const {
-    allowKeys(n, "links", {"rate", "more", "privacy", "games"});
+    allowKeys(n, "links", {"rate", "rate_food_court_title", "more", "privacy", "games"});
     Links l;
     if (n["rate"]) l.rate = address(n["rate"], "rate");
+    if (n["rate_food_court_title"])
+      l.rateFoodCourtTitle = address(n["rate_food_court_title"], "rate_food_court_title");
     if (n["more"]) l.more = address(n["more"], "more");
     if (n["privacy"]) l.privacy = address(n["privacy"], "privacy");
     if (const YAML::Node games = n["games"]) {

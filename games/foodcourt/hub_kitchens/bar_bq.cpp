@@ -56,7 +56,7 @@ StepChain Bar_B_Q::Start_Action() {
   show(find("hand_beef_1"));
   bob(find("hand_beef_1"), -1.78f, -0.61f, 0.7f);
   bob(find("hand_beef_2"), 0.32f, -0.07f, 0.7f);
-  bob(find("hand_beef_3"), 3.78f, 0.9f, 0.7f);
+  bob(find("hand_beef_3"), kItemHandEnd.x, kItemHandEnd.y, 0.7f);
   bob(find("hand_dustbin"), -2.32f, -1.85f, 0.7f);
   pulse(find("fries"), 1.3f, 0.3f);
   for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "platform/scene/registry.hpp"
 
 namespace sm::foodcourt {
@@ -10,6 +12,7 @@ class Collider_Bar_B_Q : public Script {
  public:
   bool fill_decrease = false;
 
+  void start() override { itemHandStart = find("hand_beef_3").position(); }
   void update() override;
   void onTriggerEnter(Object other) override { run(entered(other)); }
 
@@ -27,6 +30,9 @@ class Collider_Bar_B_Q : public Script {
   void burnFade();
   void setBurning(bool on);
   void prepareRow(int row);
+  void pointItemHandFrom(Object item);
+
+  glm::vec3 itemHandStart{0};
 };
 
 }  // namespace sm::foodcourt

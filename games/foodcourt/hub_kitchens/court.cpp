@@ -98,6 +98,10 @@ void openRatePage(World& w) {
   w.system().openLink(links(w).rate);
 }
 
+void openTitleRatePage(World& w) {
+  w.system().openLink(links(w).rateFoodCourtTitle);
+}
+
 void openMoreGames(World& w) {
   w.system().openLink(links(w).more);
 }

@@ -35,7 +35,7 @@ void Main_3::next() {
 
 void Main_3::rateUs() {
   sound(find("clicks"));
-  openRatePage(world());
+  openTitleRatePage(world());
 }
 
 void Main_3::moreGames() {

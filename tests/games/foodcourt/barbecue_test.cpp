@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+
 #include "games/foodcourt/hub_kitchens/bar_bq.hpp"
 #include "games/foodcourt/hub_kitchens/bbq_grill.hpp"
 #include "games/foodcourt/hub_kitchens/dustbin.hpp"
@@ -77,6 +80,11 @@ struct Barbecue {
     s["roast_ready"].collider().enabled = true;
     s["oven_collider"].collider().enabled = true;
     s["plate"].collider().enabled = true;
+    // The item hand on its path in the room, as the scene hangs it.
+    Object path = s.add("hand_beef_3_path");
+    path.setParent(s["Back_Ground"]);
+    s["hand_beef_3"].setParent(path, false);
+    s["hand_beef_3"].setPosition({-0.72f, 0.05f, 0});
     s.carriable("raw_meat");
     s.attach<Collider_Bar_B_Q>("oven_collider");
     s.attach<Collider_Bar_B_Q>("plate");
@@ -101,6 +109,12 @@ struct Barbecue {
     for (Script* sc : s[name].scripts())
       if (sc->carriesObject() && !sc->destroyed()) return true;
     return false;
+  }
+  // Where the item hand's bob starts and ends, in the world.
+  std::pair<glm::vec3, glm::vec3> itemHandWay() const {
+    const glm::mat4 path = s["hand_beef_3_path"].worldMatrix();
+    return {glm::vec3(path * glm::vec4(-0.72f, 0.05f, 0, 1)),
+            glm::vec3(path * glm::vec4(kItemHandEnd, 0, 1))};
   }
   // From the scene start to the cooked piece ready to be carried.
   void cookTheMeat() {
@@ -185,6 +199,10 @@ TEST(Barbecue, WholeDishToTheNextButton) {
     ASSERT_TRUE(b.carriable(piece)) << piece;
     EXPECT_FALSE(b.carriable(piece == Barbecue::kPieces[5].first ? "fries" : "capsicum_1"));
     EXPECT_TRUE(s["hand_beef_3"].sprite().enabled);
+    const auto [from, to] = b.itemHandWay();
+    EXPECT_NEAR(glm::distance(from, s[piece].worldPosition()), 0, 1e-3) << piece;
+    EXPECT_NEAR(glm::distance(to, s["plate"].worldPosition()), 0, 1e-3) << piece;
+    EXPECT_NEAR(s["hand_beef_3"].worldAngles().z, 0, 1e-2);
     s.drop(piece, "plate");
     s.run(3.3);
     EXPECT_EQ(s[piece].parent(), s["plate"]) << piece;
@@ -192,6 +210,7 @@ TEST(Barbecue, WholeDishToTheNextButton) {
   EXPECT_FALSE(b.carriable("fries"));
   s.run(1.1);
   EXPECT_TRUE(b.carriable("fries"));
+  EXPECT_NEAR(glm::distance(b.itemHandWay().first, s["fries"].worldPosition()), 0, 1e-3);
   EXPECT_NEAR(s["fries_closed_door"].angles().x, -57, 0.5);
   s.drop("fries", "plate");
   s.run(4.5);

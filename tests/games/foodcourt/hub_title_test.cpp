@@ -7,7 +7,9 @@
 #include "games/foodcourt/hub_kitchens/title.hpp"
 #include "games/foodcourt/shops/ice_cream.hpp"
 #include "shell/game_manager.hpp"
+#include "shell/links.hpp"
 #include "shell/loading_scene.hpp"
+#include "shell/settings.hpp"
 #include "stage.hpp"
 
 namespace sm::foodcourt {
@@ -143,6 +145,31 @@ TEST(Title, IntroPingsAndTheWayToTheHub) {
   s.frames(1);
   EXPECT_EQ(s.world().sceneName(), "SelectionScene");
   EXPECT_EQ(LoadingScene::SceneNumber, 42);
+}
+
+// The title rates the food court on a page of its own; both screens share the makers' page.
+TEST(Title, RatesOnItsOwnPageAndSharesTheMoreGamesPage) {
+  Settings settings = sm::settings();
+  settings.links.rate = "https://example.org/rate-square";
+  settings.links.rateFoodCourtTitle = "https://example.org/rate-title";
+  settings.links.more = "https://example.org/more";
+  useSettings(settings);
+  auto pressBoth = [](Stage& s, Script& screen) {
+    s.frames(1);
+    screen.object().send("rateUs");
+    screen.object().send("moreGames");
+    return s.world().system().opened();
+  };
+  Stage title;
+  title.add({"title-1", "Character", "Items"});
+  EXPECT_EQ(
+      pressBoth(title, title.attach<Main_3>("Items")),
+      (std::vector<std::string>{"https://example.org/rate-title", "https://example.org/more"}));
+  Stage hub;
+  EXPECT_EQ(
+      pressBoth(hub, buildHub(hub)),
+      (std::vector<std::string>{"https://example.org/rate-square", "https://example.org/more"}));
+  forgetLinks();
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST(Settings, TheShippedFileGivesEveryLinkAndItsPagesExist) {
   for (const auto* id :
        {&s.ads.app, &s.ads.banner, &s.ads.interstitial, &s.ads.rewarded, &s.ads.videoGame})
     EXPECT_FALSE(id->empty());
-  std::vector<std::string> all{s.links.rate, s.links.more, s.links.privacy};
+  std::vector<std::string> all{s.links.rate, s.links.rateFoodCourtTitle, s.links.more,
+                               s.links.privacy};
+  EXPECT_NE(s.links.rateFoodCourtTitle, s.links.rate);
   all.insert(all.end(), s.links.games.begin(), s.links.games.end());
   for (const std::string& link : all) {
     ASSERT_EQ(link.rfind("pages/", 0), 0u) << link;
