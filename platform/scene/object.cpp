@@ -270,10 +270,10 @@ void Object::keepAcrossLoads() const {
 
 Object Object::copy(glm::vec3 worldPlace) const {
   World& w = world();
-  const ObjectSpec* spec = w.data(*this).spec;
-  if (!spec || !w.sceneBook()) throw Missing("'" + name() + "' cannot be copied");
+  const ObjectPlan* plan = w.data(*this).plan;
+  if (!plan || !w.sceneBook()) throw Missing("'" + name() + "' cannot be copied");
   Object made;
-  w.building([&] { made = w.sceneBook()->instantiate(w, *spec, parent()); });
+  w.building([&] { made = w.sceneBook()->instantiate(w, *plan, parent()); });
   made.setWorldPosition(worldPlace);
   return made;
 }

@@ -151,7 +151,7 @@ using Templates = std::map<std::string, Template>;
 // Turns a list of object entries (objects, `use:` and `repeat:`) into specs. `origin` is where
 // the list was written out from, for what the expansion made anew.
 void expand(const YAML::Node& list, const std::string& file, const Templates& templates,
-            std::vector<std::unique_ptr<ObjectSpec>>& out, const std::string& origin,
+            std::vector<std::unique_ptr<ObjectPlan>>& out, const std::string& origin,
             int depth = 0) {
   Origin at(origin);
   if (depth > 16) fail(file, list, "templates nest too deep");
@@ -201,13 +201,13 @@ void expand(const YAML::Node& list, const std::string& file, const Templates& te
       }
       continue;
     }
-    auto spec = std::make_unique<ObjectSpec>();
-    spec->node = static_cast<YAML::Node>(entry);
-    spec->file = file;
-    spec->origin = g_origin ? *g_origin : where(file, entry);
+    auto plan = std::make_unique<ObjectPlan>();
+    plan->node = static_cast<YAML::Node>(entry);
+    plan->file = file;
+    plan->origin = g_origin ? *g_origin : where(file, entry);
     if (entry["children"])
-      expand(entry["children"], file, templates, spec->children, origin, depth);
-    out.push_back(std::move(spec));
+      expand(entry["children"], file, templates, plan->children, origin, depth);
+    out.push_back(std::move(plan));
   }
 }
 
@@ -275,7 +275,7 @@ struct SceneBook::Binding {
 class NodeReader : public FieldReader {
  public:
   NodeReader(YAML::Node n, std::string file, AssetLibrary& assets, World& world,
-             const SceneSpec* scene, const std::map<std::string, Object>& names)
+             const ScenePlan* scene, const std::map<std::string, Object>& names)
       : file_(std::move(file)), assets_(assets), world_(world), scene_(scene), names_(names) {
     stack_.push_back(n);
   }
@@ -338,7 +338,7 @@ class NodeReader : public FieldReader {
   std::string file_;
   AssetLibrary& assets_;
   World& world_;
-  const SceneSpec* scene_;
+  const ScenePlan* scene_;
   const std::map<std::string, Object>& names_;
   std::vector<YAML::Node> stack_;
 };
@@ -372,11 +372,11 @@ int SceneBook::indexOf(const std::string& name) const {
   return it == order_.end() ? -1 : static_cast<int>(it - order_.begin());
 }
 
-const SceneSpec& SceneBook::spec(const std::string& name) {
-  if (auto it = specs_.find(name); it != specs_.end()) return *it->second;
+const ScenePlan& SceneBook::plan(const std::string& name) {
+  if (auto it = plans_.find(name); it != plans_.end()) return *it->second;
   auto f = files_.find(name);
   if (f == files_.end()) throw SceneError("no scene named '" + name + "' in the build");
-  auto scene = std::make_unique<SceneSpec>();
+  auto scene = std::make_unique<ScenePlan>();
   scene->name = name;
   scene->file = f->second;
   Templates templates;
@@ -457,12 +457,12 @@ const SceneSpec& SceneBook::spec(const std::string& name) {
     throw SceneError("scenes/" + f->second + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
   }
   auto* raw = scene.get();
-  specs_[name] = std::move(scene);
+  plans_[name] = std::move(scene);
   return *raw;
 }
 
 void SceneBook::open(World& world, const std::string& name) {
-  const SceneSpec& scene = spec(name);
+  const ScenePlan& scene = plan(name);
   world.replaceScene(name, [&] { build(world, scene); });
   // Sources that play when they wake.
   for (Object o : world.all(true)) {
@@ -474,12 +474,12 @@ void SceneBook::open(World& world, const std::string& name) {
 void SceneBook::checkAll() {
   for (const std::string& name : order_) {
     World scratch(assets_, registry_);
-    const SceneSpec& scene = spec(name);
+    const ScenePlan& scene = plan(name);
     scratch.building([&] { build(scratch, scene); });
   }
 }
 
-void SceneBook::build(World& world, const SceneSpec& scene) {
+void SceneBook::build(World& world, const ScenePlan& scene) {
   try {
     buildObjects(world, scene);
   } catch (const YAML::Exception& e) {
@@ -493,7 +493,7 @@ void SceneBook::build(World& world, const SceneSpec& scene) {
   }
 }
 
-void SceneBook::buildObjects(World& world, const SceneSpec& scene) {
+void SceneBook::buildObjects(World& world, const ScenePlan& scene) {
   const std::string file = "scenes/" + scene.file;
   Object cam = world.create("Main Camera");
   Camera& c = *(world.data(cam).camera = std::make_unique<Camera>());
@@ -548,17 +548,17 @@ void SceneBook::buildObjects(World& world, const SceneSpec& scene) {
   building_ = nullptr;
 }
 
-Object SceneBook::instantiate(World& world, const ObjectSpec& spec, Object parent) {
-  const std::string& file = spec.file;
-  const YAML::Node& n = spec.node;
+Object SceneBook::instantiate(World& world, const ObjectPlan& plan, Object parent) {
+  const std::string& file = plan.file;
+  const YAML::Node& n = plan.node;
   if (!n["name"]) fail(file, n, "an object needs a name");
   const std::string name = as<std::string>(file, n["name"], "name");
   std::vector<Binding> local;
   std::vector<Binding>& bindings = bindings_ ? *bindings_ : local;
-  Origin at(spec.origin);
+  Origin at(plan.origin);
   Object o = world.create(name, parent);
   ObjectData& d = world.data(o);
-  d.spec = &spec;
+  d.plan = &plan;
   auto readCollider = [&](const YAML::Node& v) {
     BoxCollider& c = o.addCollider();
     if (!v.IsMap()) return;
@@ -737,19 +737,19 @@ Object SceneBook::instantiate(World& world, const ObjectSpec& spec, Object paren
         Script& made = world.addScript(o, *t);
         if (fields && !fields.IsNull() && !fields.IsMap())
           fail(file, fields, "the fields of " + type + " are a map");
-        if (fields && fields.IsMap()) bindings.push_back({&made, t, fields, {}, file, spec.origin});
+        if (fields && fields.IsMap()) bindings.push_back({&made, t, fields, {}, file, plan.origin});
       }
     } else if (const ScriptRegistry::Alias* alias = registry_.alias(key)) {
       const ScriptType* t = registry_.find(alias->type);
       if (!t) fail(file, kv.first, "unknown script '" + alias->type + "'");
       Script& made = world.addScript(o, *t);
-      if (v.IsMap()) bindings.push_back({&made, t, v, alias->fields, file, spec.origin});
+      if (v.IsMap()) bindings.push_back({&made, t, v, alias->fields, file, plan.origin});
     } else {
       fail(file, kv.first, "unknown key '" + key + "'");
     }
   }
   if (n["collider"] && !world.data(o).collider) readCollider(n["collider"]);
-  for (auto& child : spec.children) instantiate(world, *child, o);
+  for (auto& child : plan.children) instantiate(world, *child, o);
   if (!bindings_) {
     // A copy made at run time binds its own fields now.
     const std::map<std::string, Object> names;
@@ -759,7 +759,7 @@ Object SceneBook::instantiate(World& world, const ObjectSpec& spec, Object paren
 }
 
 // Reads a script's scene-set fields into it; `enabled` switches the script itself.
-void SceneBook::bindFields(World& world, const Binding& b, const SceneSpec* scene,
+void SceneBook::bindFields(World& world, const Binding& b, const ScenePlan* scene,
                            const std::map<std::string, Object>& names) {
   for (auto kv : b.fields) {
     std::string key = kv.first.as<std::string>();

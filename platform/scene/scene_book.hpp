@@ -23,18 +23,18 @@ struct SceneError : std::runtime_error {
 };
 
 // One object of a scene, with templates and repeats already expanded.
-struct ObjectSpec {
+struct ObjectPlan {
   YAML::Node node;
   std::string file;
   std::string origin;  // "file:line" for what a template or repeat wrote anew
-  std::vector<std::unique_ptr<ObjectSpec>> children;
+  std::vector<std::unique_ptr<ObjectPlan>> children;
 };
 
-struct SceneSpec {
+struct ScenePlan {
   std::string name;
   std::string file;
   YAML::Node camera;
-  std::vector<std::unique_ptr<ObjectSpec>> objects;
+  std::vector<std::unique_ptr<ObjectPlan>> objects;
   std::map<std::string, std::unique_ptr<Clip>> clips;
 };
 
@@ -53,23 +53,23 @@ class SceneBook {
   void open(World& world, const std::string& name);
   // Builds every scene into a scratch world, so that a bad file is found at start-up.
   void checkAll();
-  // Builds one object (with its children) from its spec under a parent.
-  Object instantiate(World& world, const ObjectSpec& spec, Object parent);
+  // Builds one object (with its children) from its plan under a parent.
+  Object instantiate(World& world, const ObjectPlan& plan, Object parent);
 
  private:
-  const SceneSpec& spec(const std::string& name);
-  void build(World& world, const SceneSpec& scene);
-  void buildObjects(World& world, const SceneSpec& scene);
+  const ScenePlan& plan(const std::string& name);
+  void build(World& world, const ScenePlan& scene);
+  void buildObjects(World& world, const ScenePlan& scene);
 
   std::filesystem::path dir_;
   AssetLibrary& assets_;
   const ScriptRegistry& registry_;
   std::vector<std::string> order_;
   std::map<std::string, std::string> files_;
-  std::map<std::string, std::unique_ptr<SceneSpec>> specs_;
-  const SceneSpec* building_ = nullptr;
+  std::map<std::string, std::unique_ptr<ScenePlan>> plans_;
+  const ScenePlan* building_ = nullptr;
   struct Binding;
-  void bindFields(World& world, const Binding& b, const SceneSpec* scene,
+  void bindFields(World& world, const Binding& b, const ScenePlan* scene,
                   const std::map<std::string, Object>& names);
   std::vector<Binding>* bindings_ = nullptr;
 };

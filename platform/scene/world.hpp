@@ -24,7 +24,7 @@
 namespace sm {
 
 class SceneBook;
-struct ObjectSpec;
+struct ObjectPlan;
 
 // Everything one object holds.
 struct ObjectData {
@@ -48,7 +48,7 @@ struct ObjectData {
   std::unique_ptr<UiButton> uiButton;
   std::unique_ptr<SpriteMask> mask;
   std::vector<std::unique_ptr<Script>> scripts;
-  const ObjectSpec* spec = nullptr;  // what it was made from, for copies
+  const ObjectPlan* plan = nullptr;  // what it was made from, for copies
   uint64_t serial = 0;               // creation order
 };
 
