@@ -147,8 +147,7 @@ struct Template {
 
 using Templates = std::map<std::string, Template>;
 
-// Turns a list of object entries (objects, `use:` and `repeat:`) into specs.
-// Turns a list of object entries (objects, `use:` and `repeat:`) into specs. `origin` is where
+// Turns a list of object entries (objects, `use:` and `repeat:`) into plans. `origin` is where
 // the list was written out from, for what the expansion made anew.
 void expand(const YAML::Node& list, const std::string& file, const Templates& templates,
             std::vector<std::unique_ptr<ObjectPlan>>& out, const std::string& origin,
