@@ -37,8 +37,11 @@ std::vector<Case> batch() {
 // Seeds that once found a fault, kept.
 const std::vector<Case> kKept = {
     // A press just after a tap on a dialog's button swallowed the tap: the dialog stayed open.
+    // The same finger back while the button grew was taken for the tap still held.
     {"shell-first-start-to-launcher", 4},
+    {"shell-first-start-to-launcher", 37},
     {"shell-second-start-skips-gate", 10},
+    {"shell-second-start-skips-gate", 56},
     // A cookie stage that was not in the build; the oven door's hint that came back.
     {"sweets-menus", 3},
     {"sweets-cake", 87},
