@@ -42,6 +42,15 @@ const std::vector<Case> kKept = {
     {"shell-first-start-to-launcher", 37},
     {"shell-second-start-skips-gate", 10},
     {"shell-second-start-skips-gate", 56},
+    // The same lost tap on a dress-up item: the next tab never woke and the panel stayed up.
+    // Seeds 1 and 2 of these walks play in the batch.
+    {"unicorn-play", 3},
+    {"unicorn-play", 10},
+    {"unicorn-play", 27},
+    {"unicorn-outfits", 3},
+    {"unicorn-outfits", 5},
+    {"unicorn-outfits", 7},
+    {"unicorn-outfits", 10},
     // A cookie stage that was not in the build; the oven door's hint that came back.
     {"sweets-menus", 3},
     {"sweets-cake", 87},
@@ -70,12 +79,6 @@ const std::vector<Open> kOpen = {
     // The colouring's hint stays up as its scene ends; a bottle that never comes back.
     {"popcorn-coloured-game", 5, "hint hand 'hand_2' still showing as 'Making_ColorFull' ended"},
     {"popcorn-coloured-making", 1, "'Bottle_5' is off screen"},
-    // After quick taps on the dress-up's tabs they all stay switched off: no panel comes again.
-    {"unicorn-outfits", 3, "'jewellery_item_2' is off screen"},
-    {"unicorn-outfits", 5, "'hair_item_2' is off screen"},
-    {"unicorn-play", 1, "'eye_item_1' is off screen"},
-    {"unicorn-play", 2, "'eye_item_1' is off screen"},
-    {"unicorn-play", 3, "'facemask_item_1' is off screen"},
     // The dustbin's hint stays up as the barbecue ends.
     {"foodcourt-barbecue-burnt", 1, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
     {"foodcourt-barbecue-burnt", 2, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
