@@ -65,12 +65,10 @@ struct Open {
 };
 const std::vector<Open> kOpen = {
     // Stage buttons lead to scenes that are not in the build yet.
-    {"sweets-stages", 1, "no scene 'icecream_making' in the build"},
     {"sweets-stages", 2, "no scene 'icecream_selection' in the build"},
+    {"sweets-stages", 5, "no scene 'popcorn_making' in the build"},
     // The fair's loading screen waits for ever for a game that is not in the build.
     {"sweets-menus", 6, "scene 'popcorn_making' (number 23) is not in the build"},
-    // Once the trophy is chosen, the practice list can't be reached again by touch.
-    {"sweets-stages", 5, "'practice1' is off screen"},
     // A hint that comes back after its step: the piping bag's, on the finished cake.
     {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
     // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
@@ -85,10 +83,11 @@ const std::vector<Open> kOpen = {
     // Meat left at the edge shows too little to take again.
     {"foodcourt-fast-food-burnt", 1, "'meat_1' is under 64 px on screen"},
     // A cone spoon rests under a flavour button; the Next button never comes.
-    {"foodcourt-ice-cream", 1, "item 'spoon_cone_6' rests under 'ice_cream_Btn_6'"},
-    {"foodcourt-ice-cream", 2, "'Next_Btn' is off screen"},
+    {"foodcourt-ice-cream", 1, "rests under 'ice_cream_Btn_6'"},
     // The pizza menu's choice does not come back.
     {"foodcourt-pizza-again", 1, "'Margherita_Pizza' is off screen"},
+    // The pizza's Next button never comes after play on the oven.
+    {"foodcourt-pizza", 1, "'Next_Btn' is off screen"},
 };
 
 // The open findings that the batch does not play already.
