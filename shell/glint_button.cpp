@@ -64,16 +64,26 @@ GlintButton::Pointer GlintButton::pointer(int finger) const {
   return {};
 }
 
+// The press's pointer, looked at in every frame of the press: once its finger has lifted, a
+// touch with the same finger id is a new touch and no longer holds this press.
+GlintButton::Pointer GlintButton::heldPointer() {
+  const Pointer p = pointer(finger_);
+  if (!p.down) lifted_ = true;
+  return lifted_ ? Pointer{} : p;
+}
+
 StepChain GlintButton::handlePress(int finger) {
   buttonDown_ = true;
   pressed_ = true;
+  finger_ = finger;
+  lifted_ = false;
   defaultScale_ = object().scale();
   co_await scale(1, targetScale);
   pressSound();
   if (targetObject && !ActionDown.empty()) targetObject.send(ActionDown);
   raise(ButtonDownEvent);
 
-  for (Pointer p = pointer(finger); p.down; p = pointer(finger)) {
+  for (Pointer p = heldPointer(); p.down; p = heldPointer()) {
     const bool over = world().ray(object(), p.pos, viewCamera).has_value();
     if (!pressed_ && over) {
       co_await scale(1, targetScale);
@@ -113,6 +123,7 @@ StepChain GlintButton::scale(float from, float to) {
   if (targetScale == 1) co_return;
   const double began = world().realTime();
   for (;;) {
+    heldPointer();  // a lift while the button grows or shrinks still ends the press
     const double elapsed = world().realTime() - began;
     if (elapsed + kTimeSlack >= scaleTime) break;
     const float k = std::clamp(static_cast<float>(elapsed) / scaleTime, 0.f, 1.f);

@@ -55,6 +55,7 @@ class GlintButton : public Script {
   Object findCamera() const;
   bool pressBegins(glm::vec2 at) const;
   Pointer pointer(int finger) const;
+  Pointer heldPointer();
   StepChain handlePress(int finger);
   StepChain scale(float from, float to);
   void playSound(ClipRef clip);
@@ -63,6 +64,8 @@ class GlintButton : public Script {
 
   bool buttonDown_ = false;
   bool pressed_ = false;
+  int finger_ = -1;
+  bool lifted_ = false;  // the press's finger has been seen up
   glm::vec3 defaultScale_{1};
 };
 

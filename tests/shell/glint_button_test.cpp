@@ -100,6 +100,20 @@ TEST_F(GlintButtonTest, SlidingBackOnPlaysTheDownClipAndCompletesTheClick) {
   EXPECT_EQ(recorder->got, (std::vector<std::string>{"down", "up 0"}));
 }
 
+TEST_F(GlintButtonTest, AFingerThatLiftsWhileTheButtonGrowsEndsItsPress) {
+  down({0, 0});
+  up();
+  down({0, 0});  // the same finger back before the growth is over
+  move({3, 0});
+  frames(3);
+  up();
+  frames(20);
+  EXPECT_EQ(recorder->got, (std::vector<std::string>{"down", "up 0"})) << "the tap counts";
+  EXPECT_EQ(heard(button), (std::vector<std::string>{"down", "done"}));
+  tap();
+  EXPECT_EQ(recorder->got.size(), 4u) << "once idle, a new touch is a new press";
+}
+
 TEST_F(GlintButtonTest, ACoverInFrontBlocksThePressButNotAHold) {
   Object cover = box("cover", {0, 0, -1}, {3, 3});
   tap();

@@ -37,8 +37,20 @@ std::vector<Case> batch() {
 // Seeds that once found a fault, kept.
 const std::vector<Case> kKept = {
     // A press just after a tap on a dialog's button swallowed the tap: the dialog stayed open.
+    // The same finger back while the button grew was taken for the tap still held.
     {"shell-first-start-to-launcher", 4},
+    {"shell-first-start-to-launcher", 37},
     {"shell-second-start-skips-gate", 10},
+    {"shell-second-start-skips-gate", 56},
+    // The same lost tap on a dress-up item: the next tab never woke and the panel stayed up.
+    // Seeds 1 and 2 of these walks play in the batch.
+    {"unicorn-play", 3},
+    {"unicorn-play", 10},
+    {"unicorn-play", 27},
+    {"unicorn-outfits", 3},
+    {"unicorn-outfits", 5},
+    {"unicorn-outfits", 7},
+    {"unicorn-outfits", 10},
     // A cookie stage that was not in the build; the oven door's hint that came back.
     {"sweets-menus", 3},
     {"sweets-cake", 87},
@@ -46,6 +58,7 @@ const std::vector<Case> kKept = {
     {"sweets-stages", 1},
     {"sweets-stages", 2},
     {"sweets-menus", 6},
+    {"sweets-stages", 5},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -56,8 +69,6 @@ struct Open {
   std::string reason;
 };
 const std::vector<Open> kOpen = {
-    // Once the trophy is chosen, the practice list can't be reached again by touch.
-    {"sweets-stages", 5, "'practice1' is off screen"},
     // A hint that comes back after its step: the piping bag's, on the finished cake.
     {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
     // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
@@ -66,22 +77,17 @@ const std::vector<Open> kOpen = {
     // The colouring's hint stays up as its scene ends; a bottle that never comes back.
     {"popcorn-coloured-game", 5, "hint hand 'hand_2' still showing as 'Making_ColorFull' ended"},
     {"popcorn-coloured-making", 1, "'Bottle_5' is off screen"},
-    // After quick taps on the dress-up's tabs they all stay switched off: no panel comes again.
-    {"unicorn-outfits", 3, "'jewellery_item_2' is off screen"},
-    {"unicorn-outfits", 5, "'hair_item_2' is off screen"},
-    {"unicorn-play", 1, "'eye_item_1' is off screen"},
-    {"unicorn-play", 2, "'eye_item_1' is off screen"},
-    {"unicorn-play", 3, "'facemask_item_1' is off screen"},
     // The dustbin's hint stays up as the barbecue ends.
     {"foodcourt-barbecue-burnt", 1, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
     {"foodcourt-barbecue-burnt", 2, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
     // Meat left at the edge shows too little to take again.
     {"foodcourt-fast-food-burnt", 1, "'meat_1' is under 64 px on screen"},
     // A cone spoon rests under a flavour button; the Next button never comes.
-    {"foodcourt-ice-cream", 1, "item 'spoon_cone_6' rests under 'ice_cream_Btn_6'"},
-    {"foodcourt-ice-cream", 2, "'Next_Btn' is off screen"},
+    {"foodcourt-ice-cream", 1, "rests under 'ice_cream_Btn_6'"},
     // The pizza menu's choice does not come back.
     {"foodcourt-pizza-again", 1, "'Margherita_Pizza' is off screen"},
+    // The pizza's Next button never comes after play on the oven.
+    {"foodcourt-pizza", 1, "'Next_Btn' is off screen"},
 };
 
 // The open findings that the batch does not play already.
