@@ -39,6 +39,7 @@ std::optional<std::vector<std::string>> Walkthrough::readLines(const std::filesy
 WalkResult Walkthrough::run(const std::filesystem::path& file) {
   auto lines = readLines(file);
   if (!lines) return {false, 0, "cannot read " + file.string()};
+  folder_ = file.parent_path();
   return runLines(*lines);
 }
 
@@ -73,6 +74,27 @@ WalkResult Walkthrough::runLines(const std::vector<std::string>& lines, std::siz
     if (auto bad = checks()) return {false, static_cast<int>(i + 1), *bad};
   }
   return {};
+}
+
+// Plays another walk from the step after the one that opens or awaits the scene the game is in
+// now; from its first step before any scene.
+std::optional<std::string> Walkthrough::play(const std::string& walk) {
+  const auto lines = readLines(folder_ / (walk + ".walk"));
+  if (!lines) return "no walk '" + walk + "'";
+  const std::string here = game_.world().sceneName();
+  std::size_t from = 0;
+  if (!here.empty()) {
+    while (from < lines->size()) {
+      const auto w = words((*lines)[from++]);
+      if (w.size() == 2 && (w[0] == "scene" || w[0] == "open") && w[1] == here) break;
+      if (from == lines->size()) return walk + " never comes to '" + here + "'";
+    }
+  }
+  const int line = line_;
+  const WalkResult r = runLines(*lines, from);
+  line_ = line;
+  if (!r.ok) return walk + ".walk:" + std::to_string(r.line) + ": " + r.error;
+  return std::nullopt;
 }
 
 // Waits for a control to be tappable. Resuming, one that is used up or went with its scene is
@@ -142,6 +164,8 @@ std::optional<std::string> Walkthrough::step(const std::vector<std::string>& w) 
     game_.frame();
     world.input().backKey(false);
     game_.frame();
+  } else if (verb == "play" && need(1)) {
+    return play(w[1]);
   } else if (verb == "shot" && need(1)) {
     if (onShot) onShot(w[1]);
   } else {

@@ -19,6 +19,7 @@ namespace sm {
 //   wait SECONDS          let the game run
 //   back                  the back key
 //   shot LABEL            a picture, when pictures are asked for
+//   play WALK             another walk of the same folder, from where it reaches this scene
 // It fails on a fault, on a control that stays off screen, covered or too small, and on an
 // item that meets its drop zone while nobody carries it.
 struct WalkResult {
@@ -54,10 +55,12 @@ class Walkthrough {
   std::optional<std::string> step(const std::vector<std::string>& w);
   std::optional<std::string> checks();
   std::optional<std::string> reach(const std::string& name, bool& passed);
+  std::optional<std::string> play(const std::string& walk);
   Game& game_;
   Toucher touch_;
   std::size_t faults_ = 0, unheld_ = 0;
   int line_ = 0;
+  std::filesystem::path folder_;
 };
 
 }  // namespace sm

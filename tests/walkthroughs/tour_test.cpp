@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/walkthrough.hpp"
+
+namespace sm {
+namespace {
+
+// Every game from the first start and then again, in one process, by touch and the back key;
+// the first visits every scene of the build, the second all but the first start's, and each
+// ends at the launcher.
+TEST(Tour, EveryGameTwiceInOneProcess) {
+  Game::forgetStatics();
+  GameOptions options;
+  options.dataDir = DATA_DIR;
+  options.adsOn = false;
+  Game game(options);
+  game.world().system().opener = [](const std::string&) {};
+  std::set<std::string> visited;
+  game.afterFrame = [&] { visited.insert(game.world().sceneName()); };
+  const auto names = game.scenes().names();
+  const std::set<std::string> every(names.begin(), names.end());
+  std::set<std::string> again = every;
+  for (const char* firstStartOnly : {"Startup", "Privacy", "1_main_scene"})
+    again.erase(firstStartOnly);
+
+  Walkthrough walk(game);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    visited.clear();
+    const WalkResult r = walk.run(std::filesystem::path(WALKS_DIR) / "every-game.tour");
+    ASSERT_TRUE(r.ok) << "every-game.tour:" << r.line << ": " << r.error;
+    EXPECT_EQ(game.world().sceneName(), "GameSelectionScene");
+    EXPECT_EQ(visited, round == 1 ? every : again);
+  }
+}
+
+}  // namespace
+}  // namespace sm
