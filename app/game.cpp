@@ -10,7 +10,7 @@ namespace sm {
 Game::Game(const GameOptions& o) : options_(o), assets_(o.dataDir) {
   registerScriptTypes(registry_);
   book_ = std::make_unique<SceneBook>(o.dataDir / "scenes", assets_, registry_);
-  book_->checkAll();
+  if (o.checkScenesFirst) book_->checkAll();
   world_ = std::make_unique<World>(assets_, registry_, o.seed);
   world_->log().setVerbose(o.verbose);
   if (o.prefsFile) {

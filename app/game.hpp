@@ -15,6 +15,8 @@ struct GameOptions {
   std::optional<std::filesystem::path> prefsFile;  // none: in memory
   bool adsOn = true;
   bool verbose = false;
+  // Off: the caller checks every scene itself, once its first picture shows.
+  bool checkScenesFirst = true;
 };
 
 class Services;

@@ -43,6 +43,9 @@ int play(const sm::GameOptions& options, const sm::WindowOptions& windowOptions)
   world.mixer().setDevice(&audio);
   world.system().opener = sm::openInBrowser;
   game.start();
+  renderer.draw(sm::buildDrawList(world));
+  window.present();
+  game.scenes().checkAll();  // after the first picture, which it would delay
   uint64_t last = SDL_GetPerformanceCounter();
   double owed = 0;
   bool paused = false;
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
     }
   }
   options.prefsFile = sm::userDataDir() / "preferences";
+  options.checkScenesFirst = false;
   options.seed = static_cast<uint32_t>(SDL_GetTicks64() ^ static_cast<uint64_t>(time(nullptr)));
   windowOptions.icon = options.dataDir / "icon.png";
   try {

@@ -474,7 +474,7 @@ void SceneBook::checkAll() {
   for (const std::string& name : order_) {
     World scratch(assets_, registry_);
     const ScenePlan& scene = plan(name);
-    scratch.building([&] { build(scratch, scene); });
+    scratch.building([&] { build(scratch, scene); }, false);
   }
 }
 

@@ -51,7 +51,8 @@ class SceneBook {
 
   // Replaces the world's scene by this one; throws SceneError for a bad file.
   void open(World& world, const std::string& name);
-  // Builds every scene into a scratch world, so that a bad file is found at start-up.
+  // Builds every scene into a scratch world, its scripts asleep, so that a bad file is found at
+  // start-up.
   void checkAll();
   // Builds one object (with its children) from its plan under a parent.
   Object instantiate(World& world, const ObjectPlan& plan, Object parent);

@@ -596,7 +596,7 @@ void World::replaceScene(const std::string& name, const std::function<void()>& b
   building(build);
 }
 
-void World::building(const std::function<void()>& build) {
+void World::building(const std::function<void()>& build, bool wake) {
   building_ = true;
   try {
     build();
@@ -605,7 +605,7 @@ void World::building(const std::function<void()>& build) {
     throw;
   }
   building_ = false;
-  wakeAll();
+  if (wake) wakeAll();
 }
 
 void World::scenePhase() {

@@ -141,8 +141,8 @@ class World {
   }
   // Replaces every object that is not kept by a freshly built scene (the scene book builds it).
   void replaceScene(const std::string& name, const std::function<void()>& build);
-  // Builds objects with their scripts asleep, then wakes them all.
-  void building(const std::function<void()>& build);
+  // Builds objects with their scripts asleep, then wakes them all unless told not to.
+  void building(const std::function<void()>& build, bool wake = true);
   void wakeAll();
 
   // --- time

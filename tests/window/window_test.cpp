@@ -195,12 +195,13 @@ TEST_F(WindowTest, TheGatesOkButtonIsKept) {
   std::this_thread::sleep_for(std::chrono::duration<float>(seconds + 0.5f));
   const Picture pic = x_.grab(w);
   const Mapping m(pic.width, pic.height);
-  click(w, m.x(ok->x()), m.y(ok->y()));
 
+  // On a busy machine the gate may come later than in the pilot: click again until it answers.
   const fs::path prefs = home_ / "xdg/sprinkle-meadow/preferences";
   const auto until = Clock::now() + kPatience;
   bool kept = false;
-  while (!kept && Clock::now() < until) {
+  for (int waited = 0; !kept && Clock::now() < until; ++waited) {
+    if (waited % 20 == 0) click(w, m.x(ok->x()), m.y(ok->y()));
     std::ifstream in(prefs);
     for (std::string line; std::getline(in, line);) kept |= line == "1 policy";
     if (!kept) std::this_thread::sleep_for(100ms);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/game.hpp"
+#include "app/walkthrough.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/sdl/shot.hpp"
 #include "x_display.hpp"
@@ -124,6 +125,53 @@ SceneFigures measure(sm::Game& game, sm::ShotCamera& camera, const std::string& 
   return f;
 }
 
+double residentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The memory held after each tour of every game, all in one process, one frame in 30 drawn.
+struct TourFigures {
+  std::vector<double> residentMiB;
+  double seconds = 0;
+  std::string error;
+};
+
+TourFigures tours(const sm::GameOptions& options, int count) {
+  TourFigures f;
+  sm::Game::forgetStatics();
+  sm::Game game(options);
+  game.world().setScreen({1280, 854});
+  game.world().system().opener = [](const std::string&) {};
+  sm::ShotCamera camera(game.assets());
+  long frame = 0;
+  game.afterFrame = [&] {
+    if (++frame % 30 == 0) camera.draw(sm::buildDrawList(game.world()));
+  };
+  const auto started = Clock::now();
+  sm::Walkthrough walk(game);
+  for (int i = 0; i < count && f.error.empty(); ++i) {
+    const sm::WalkResult r = walk.run(fs::path(WALKS_DIR) / "every-game.tour");
+    if (!r.ok) f.error = "every-game.tour:" + std::to_string(r.line) + ": " + r.error;
+    f.residentMiB.push_back(residentMiB());
+  }
+  f.seconds = ms(Clock::now() - started) / 1000;
+  return f;
+}
+
+void printTours(const TourFigures& f) {
+  std::printf(
+      "\nmemory held after each tour of every game (MiB, target: growth from the first to "
+      "the tenth under 2)\n ");
+  for (double m : f.residentMiB) std::printf(" %.1f", m);
+  if (f.residentMiB.size() > 1)
+    std::printf("\n  growth      %8.2f MiB over %zu tours, %.0f s\n",
+                f.residentMiB.back() - f.residentMiB.front(), f.residentMiB.size(), f.seconds);
+  if (!f.error.empty()) std::printf("  the tour stopped: %s\n", f.error.c_str());
+}
+
 // Milliseconds from starting the program to the first lit pixels of its window; negative when
 // no picture came.
 double firstPicture(xd::VirtualDisplay& x, const std::vector<std::string>& argv,
@@ -159,8 +207,9 @@ double medianFirstPicture(xd::VirtualDisplay& x, const std::vector<std::string>&
 
 void usage() {
   std::puts(
-      "usage: bench [--frames N] [--no-window] [SCENE...]\n"
+      "usage: bench [--frames N] [--tours N] [--no-window] [SCENE...]\n"
       "  --frames N   frames timed for each figure of a scene (300)\n"
+      "  --tours N    tours of every game for the memory figure (10; 0 leaves it out)\n"
       "  --no-window  leave out the start-up against a bare window\n"
       "Every scene of the build when none is named. Reads $SPRINKLE_DATA when set.");
 }
@@ -168,12 +217,14 @@ void usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 300;
+  int frames = 300, tourCount = 10;
   bool window = true;
   std::vector<std::string> only;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
       frames = std::max(1, std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--tours") && i + 1 < argc) {
+      tourCount = std::max(0, std::atoi(argv[++i]));
     } else if (!std::strcmp(argv[i], "--no-window")) {
       window = false;
     } else if (!std::strcmp(argv[i], "--help")) {
@@ -191,6 +242,7 @@ int main(int argc, char** argv) {
   options.dataDir = sm::findDataDir(argv[0]);
   options.adsOn = false;
   std::vector<SceneFigures> table;
+  TourFigures toured;
   try {
     sm::Game game(options);
     game.world().setScreen({1280, 854});
@@ -198,6 +250,7 @@ int main(int argc, char** argv) {
     if (!names.empty()) game.start();
     sm::ShotCamera camera(game.assets());
     for (const std::string& name : names) table.push_back(measure(game, camera, name, frames));
+    if (tourCount > 0) toured = tours(options, tourCount);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench: %s\n", e.what());
     return 1;
@@ -218,6 +271,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   if (table.empty()) std::printf("(the build has no scenes)\n");
+  if (tourCount > 0) printTours(toured);
 
   if (window) {
     xd::VirtualDisplay x(XVFB_PATH);
