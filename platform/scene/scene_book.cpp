@@ -23,6 +23,24 @@ struct Origin {
   const std::string* was_;
 };
 
+// The scene being read keeps one memory pool for the nodes that its templates and repeats make,
+// so that a new node that takes in a file's node joins the file's pool once, not every time.
+thread_local YAML::Node* g_pool = nullptr;
+
+struct Pool {
+  Pool() : was_(g_pool) { g_pool = &pool_; }
+  ~Pool() { g_pool = was_; }
+  Pool(const Pool&) = delete;
+  YAML::Node pool_{YAML::NodeType::Sequence};
+  YAML::Node* was_;
+};
+
+YAML::Node pooled(YAML::NodeType::value type) {
+  YAML::Node n(type);
+  if (g_pool) g_pool->push_back(n);
+  return n;
+}
+
 int lineOf(const YAML::Node& n) {
   try {
     return n.IsDefined() ? n.Mark().line : -1;
@@ -116,7 +134,7 @@ YAML::Node substitute(const YAML::Node& n, const std::map<std::string, YAML::Nod
     return YAML::Node(out);
   }
   if (n.IsSequence()) {
-    YAML::Node out(YAML::NodeType::Sequence);
+    YAML::Node out = pooled(YAML::NodeType::Sequence);
     bool changed = false;
     for (auto item : n) {
       YAML::Node made = substitute(item, vars);
@@ -126,7 +144,7 @@ YAML::Node substitute(const YAML::Node& n, const std::map<std::string, YAML::Nod
     return changed ? out : n;
   }
   if (n.IsMap()) {
-    YAML::Node out(YAML::NodeType::Map);
+    YAML::Node out = pooled(YAML::NodeType::Map);
     bool changed = false;
     for (auto kv : n) {
       YAML::Node made = substitute(kv.second, vars);
@@ -380,6 +398,7 @@ const ScenePlan& SceneBook::plan(const std::string& name) {
   scene->file = f->second;
   Templates templates;
   std::set<std::string> open;
+  Pool pool;
   std::function<void(const std::string&)> readFile = [&](const std::string& rel) {
     open.insert(rel);
     const std::string file = "scenes/" + rel;

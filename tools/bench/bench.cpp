@@ -132,7 +132,8 @@ double residentMiB() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The memory held after each tour of every game, all in one process, one frame in 30 drawn.
+// The memory held after each tour of every game, all in one process, one frame in 30 drawn. The
+// tour plays on the walkthroughs' screen, whose touches it was timed on.
 struct TourFigures {
   std::vector<double> residentMiB;
   double seconds = 0;
@@ -143,7 +144,6 @@ TourFigures tours(const sm::GameOptions& options, int count) {
   TourFigures f;
   sm::Game::forgetStatics();
   sm::Game game(options);
-  game.world().setScreen({1280, 854});
   game.world().system().opener = [](const std::string&) {};
   sm::ShotCamera camera(game.assets());
   long frame = 0;
