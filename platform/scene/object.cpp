@@ -47,9 +47,7 @@ bool Object::activeSelf() const {
 }
 
 bool Object::active() const {
-  for (Object o = *this; o.alive(); o = o.parent())
-    if (!o.world().data(o).activeSelf) return false;
-  return alive();
+  return alive() && w_->activeInHierarchy(index_);
 }
 
 void Object::setActive(bool on) {

@@ -402,8 +402,9 @@ const ScenePlan& SceneBook::plan(const std::string& name) {
   std::function<void(const std::string&)> readFile = [&](const std::string& rel) {
     open.insert(rel);
     const std::string file = "scenes/" + rel;
-    YAML::Node root = loadFile(dir_ / rel, file);
-    if (root.IsNull()) root = YAML::Node(YAML::NodeType::Map);
+    auto read = parsed_.find(rel);
+    if (read == parsed_.end()) read = parsed_.emplace(rel, loadFile(dir_ / rel, file)).first;
+    const YAML::Node root = read->second.IsNull() ? YAML::Node(YAML::NodeType::Map) : read->second;
     allowKeys(file, root, {"camera", "include", "templates", "objects", "clips"});
     auto mapOf = [&](const char* key) {
       if (root[key] && !root[key].IsMap()) fail(file, root[key], std::string(key) + " is a map");

@@ -68,6 +68,7 @@ class SceneBook {
   std::vector<std::string> order_;
   std::map<std::string, std::string> files_;
   std::map<std::string, std::unique_ptr<ScenePlan>> plans_;
+  std::map<std::string, YAML::Node> parsed_;  // each file parsed once, shared by its includers
   const ScenePlan* building_ = nullptr;
   struct Binding;
   void bindFields(World& world, const Binding& b, const ScenePlan* scene,

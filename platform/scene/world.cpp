@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
+#include <tuple>
+#include <unordered_map>
 
 #include "platform/scene/scene_book.hpp"
 
@@ -102,6 +105,12 @@ Object World::create(const std::string& name, Object parent) {
 
 bool World::alive(uint32_t index, uint32_t gen) const {
   return index < objects_.size() && objects_[index].used && objects_[index].gen == gen;
+}
+
+bool World::activeInHierarchy(uint32_t index) const {
+  for (uint32_t i = index; i < objects_.size() && objects_[i].used; i = objects_[i].parent)
+    if (!objects_[i].activeSelf) return false;
+  return true;
 }
 
 Object World::handle(uint32_t index) const {
@@ -717,19 +726,29 @@ void World::physicsPhase() {
       colliderBox(o, b.min, b.max);
       boxes.push_back(b);
     }
-    std::sort(boxes.begin(), boxes.end(), [](auto& a, auto& b) { return a.serial < b.serial; });
-    std::set<std::pair<uint64_t, uint64_t>> now;
-    std::vector<std::pair<uint32_t, uint32_t>> pairs;
+    // Swept along x: a box meets only those that start before it ends. The pairs are then told
+    // in the order of the objects' making, the older of each pair first.
+    std::sort(boxes.begin(), boxes.end(), [](auto& a, auto& b) { return a.min.x < b.min.x; });
+    std::vector<std::pair<const Box*, const Box*>> met;
     for (std::size_t a = 0; a < boxes.size(); ++a) {
-      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-        const Box &p = boxes[a], &q = boxes[b];
-        if (p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y ||
-            p.max.z < q.min.z || q.max.z < p.min.z)
+      const Box& p = boxes[a];
+      for (std::size_t b = a + 1; b < boxes.size() && boxes[b].min.x <= p.max.x; ++b) {
+        const Box& q = boxes[b];
+        if (p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z || q.max.z < p.min.z)
           continue;
         if (objects_[p.index].scripts.empty() && objects_[q.index].scripts.empty()) continue;
-        now.insert({p.serial, q.serial});
-        pairs.push_back({p.index, q.index});
+        met.push_back(p.serial < q.serial ? std::pair{&p, &q} : std::pair{&q, &p});
       }
+    }
+    std::sort(met.begin(), met.end(), [](auto& a, auto& b) {
+      return std::tie(a.first->serial, a.second->serial) <
+             std::tie(b.first->serial, b.second->serial);
+    });
+    std::set<std::pair<uint64_t, uint64_t>> now;
+    std::vector<std::pair<uint32_t, uint32_t>> pairs;
+    for (auto [p, q] : met) {
+      now.insert({p->serial, q->serial});
+      pairs.push_back({p->index, q->index});
     }
     auto live = [&](uint32_t i, uint64_t serial) {
       const ObjectData& d = objects_[i];
@@ -763,31 +782,25 @@ void World::physicsPhase() {
               b, [&](Script& s) { s.onTriggerStay(a); }, "onTriggerStay");
       }
     }
+    std::unordered_map<uint64_t, uint32_t> bySerial;
+    for (uint32_t i = 0; i < objects_.size(); ++i)
+      if (objects_[i].used) bySerial[objects_[i].serial] = i;
+    auto standing = [&](uint64_t serial) {
+      auto it = bySerial.find(serial);
+      return it != bySerial.end() && live(it->second, serial);
+    };
     // Pairs that came apart while both colliders still stand raise a leave.
     for (auto [sa, sb] : overlaps_) {
-      if (now.count({sa, sb})) continue;
-      Object a, b;
-      for (uint32_t i = 0; i < objects_.size(); ++i) {
-        if (!objects_[i].used) continue;
-        if (objects_[i].serial == sa) a = handle(i);
-        if (objects_[i].serial == sb) b = handle(i);
-      }
-      if (!a || !b || !live(a.id(), sa) || !live(b.id(), sb)) continue;
+      if (now.count({sa, sb}) || !standing(sa) || !standing(sb)) continue;
+      Object a = handle(bySerial[sa]), b = handle(bySerial[sb]);
       forEachScript(
           a, [&](Script& s) { s.onTriggerExit(b); }, "onTriggerExit");
       if (live(a.id(), sa) && live(b.id(), sb))
         forEachScript(
             b, [&](Script& s) { s.onTriggerExit(a); }, "onTriggerExit");
     }
-    // A collider switched off during the step leaves its pairs silently.
-    std::erase_if(now, [&](auto& p) {
-      for (uint32_t i = 0; i < objects_.size(); ++i) {
-        const ObjectData& d = objects_[i];
-        if (d.used && (d.serial == p.first || d.serial == p.second) && !live(i, d.serial))
-          return true;
-      }
-      return false;
-    });
+    // A collider switched off or gone during the step leaves its pairs silently.
+    std::erase_if(now, [&](auto& p) { return !standing(p.first) || !standing(p.second); });
     overlaps_ = std::move(now);
     reapChains();
   }

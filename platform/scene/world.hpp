@@ -101,6 +101,8 @@ class World {
   std::vector<Object> all(bool activeOnly = true) const;
   ObjectData& data(const Object& o) const;  // throws Missing
   bool alive(uint32_t index, uint32_t gen) const;
+  // Whether the object at this slot and all above it are switched on.
+  bool activeInHierarchy(uint32_t index) const;
   Object handle(uint32_t index) const;
   void destroy(Object o, bool now);
   Script& addScript(Object o, const ScriptType& type);
