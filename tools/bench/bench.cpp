@@ -1,5 +1,6 @@
 // Speed and memory of every scene of the build, and the time from the start of the process to
 // its first picture beside that of a bare window. Prints a table; judges nothing.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,6 +80,7 @@ void namedPages(sm::World& world, Pages& pages) {
 struct SceneFigures {
   std::string name, endedIn;
   double logicMs = 0, drawP99Ms = 0, changeMs = 0, textureMiB = 0;
+  std::vector<std::string> pages;  // "sheet page", the textures counted
   size_t faults = 0;
 };
 
@@ -88,9 +90,7 @@ SceneFigures measure(sm::Game& game, sm::ShotCamera& camera, const std::string& 
   const size_t faultsBefore = world.faults().size();
 
   const auto asked = Clock::now();
-  world.loadScene(name);
-  do game.frame();
-  while (world.sceneChangePending());
+  game.open(name);
   game.frame();                           // its scripts start
   camera.draw(sm::buildDrawList(world));  // and its pages are read
   f.changeMs = ms(Clock::now() - asked);
@@ -118,7 +118,10 @@ SceneFigures measure(sm::Game& game, sm::ShotCamera& camera, const std::string& 
   f.drawP99Ms = percentile(drawn, 0.99);
 
   uint64_t bytes = 0;
-  for (const auto& [sheet, page] : pages) bytes += pageBytes(game.assets().pagePath(sheet, page));
+  for (const auto& [sheet, page] : pages) {
+    bytes += pageBytes(game.assets().pagePath(sheet, page));
+    f.pages.push_back(sheet + " " + std::to_string(page));
+  }
   f.textureMiB = double(bytes) / (1024.0 * 1024.0);
   f.faults = world.faults().size() - faultsBefore;
   if (world.sceneName() != name) f.endedIn = world.sceneName();
@@ -132,10 +135,16 @@ double residentMiB() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the program has asked of the allocator and holds now.
+double heapMiB() {
+  const struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
 // The memory held after each tour of every game, all in one process, one frame in 30 drawn. The
 // tour plays on the walkthroughs' screen, whose touches it was timed on.
 struct TourFigures {
-  std::vector<double> residentMiB;
+  std::vector<double> residentMiB, heapMiB;
   double seconds = 0;
   std::string error;
 };
@@ -155,7 +164,10 @@ TourFigures tours(const sm::GameOptions& options, int count) {
   for (int i = 0; i < count && f.error.empty(); ++i) {
     const sm::WalkResult r = walk.run(fs::path(WALKS_DIR) / "every-game.tour");
     if (!r.ok) f.error = "every-game.tour:" + std::to_string(r.line) + ": " + r.error;
+    // At rest in the launcher long enough for the pages of the games to be let go.
+    for (int i = 0; i < 700 * 30; ++i) game.frame();
     f.residentMiB.push_back(residentMiB());
+    f.heapMiB.push_back(heapMiB());
   }
   f.seconds = ms(Clock::now() - started) / 1000;
   return f;
@@ -163,12 +175,15 @@ TourFigures tours(const sm::GameOptions& options, int count) {
 
 void printTours(const TourFigures& f) {
   std::printf(
-      "\nmemory held after each tour of every game (MiB, target: growth from the first to "
-      "the tenth under 2)\n ");
+      "\nmemory after each tour of every game, at rest in the launcher (MiB, target: growth "
+      "from the first to the tenth under 2)\n  resident   ");
   for (double m : f.residentMiB) std::printf(" %.1f", m);
+  std::printf("\n  allocated  ");
+  for (double m : f.heapMiB) std::printf(" %.2f", m);
   if (f.residentMiB.size() > 1)
-    std::printf("\n  growth      %8.2f MiB over %zu tours, %.0f s\n",
-                f.residentMiB.back() - f.residentMiB.front(), f.residentMiB.size(), f.seconds);
+    std::printf("\n  growth      %.2f MiB resident, %.2f MiB allocated, over %zu tours in %.0f s\n",
+                f.residentMiB.back() - f.residentMiB.front(), f.heapMiB.back() - f.heapMiB.front(),
+                f.residentMiB.size(), f.seconds);
   if (!f.error.empty()) std::printf("  the tour stopped: %s\n", f.error.c_str());
 }
 
@@ -207,9 +222,10 @@ double medianFirstPicture(xd::VirtualDisplay& x, const std::vector<std::string>&
 
 void usage() {
   std::puts(
-      "usage: bench [--frames N] [--tours N] [--no-window] [SCENE...]\n"
+      "usage: bench [--frames N] [--tours N] [--pages] [--no-window] [SCENE...]\n"
       "  --frames N   frames timed for each figure of a scene (300)\n"
       "  --tours N    tours of every game for the memory figure (10; 0 leaves it out)\n"
+      "  --pages      list the atlas pages counted for each scene\n"
       "  --no-window  leave out the start-up against a bare window\n"
       "Every scene of the build when none is named. Reads $SPRINKLE_DATA when set.");
 }
@@ -218,13 +234,15 @@ void usage() {
 
 int main(int argc, char** argv) {
   int frames = 300, tourCount = 10;
-  bool window = true;
+  bool window = true, listPages = false;
   std::vector<std::string> only;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
       frames = std::max(1, std::atoi(argv[++i]));
     } else if (!std::strcmp(argv[i], "--tours") && i + 1 < argc) {
       tourCount = std::max(0, std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--pages")) {
+      listPages = true;
     } else if (!std::strcmp(argv[i], "--no-window")) {
       window = false;
     } else if (!std::strcmp(argv[i], "--help")) {
@@ -269,6 +287,8 @@ int main(int argc, char** argv) {
     if (!f.endedIn.empty()) std::printf("  (went on to %s)", f.endedIn.c_str());
     if (f.faults) std::printf("  (%zu faults)", f.faults);
     std::printf("\n");
+    if (listPages)
+      for (const std::string& p : f.pages) std::printf("    %s\n", p.c_str());
   }
   if (table.empty()) std::printf("(the build has no scenes)\n");
   if (tourCount > 0) printTours(toured);
