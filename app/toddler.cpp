@@ -186,7 +186,7 @@ std::optional<std::size_t> Toddler::lastSceneStep(const std::string& name, std::
 WalkResult Toddler::finish(std::size_t from, ToddlerResult& r) {
   Walkthrough rest(game_);
   rest.resuming = true;
-  const WalkResult first = rest.runLines(lines_, from);
+  WalkResult first = rest.runLines(lines_, from);
   if (first.ok || left()) return first;
   const auto begun = lastSceneStep(game_.world().sceneName(), first.line - 1);
   if (!begun) return first;
@@ -411,7 +411,7 @@ WalkResult walkAlone(const GameOptions& o, const std::vector<std::string>& lines
   auto game = freshGame(o);
   game->afterFrame = [&] { road.scenes.insert(game->world().sceneName()); };
   Walkthrough walk(*game);
-  const WalkResult r = walk.runLines(lines);
+  WalkResult r = walk.runLines(lines);
   road.finalScene = game->world().sceneName();
   return r;
 }

@@ -110,7 +110,7 @@ YAML::Node plainCopy(const YAML::Node& n) {
 // with the file, not copied, so that it keeps its line.
 YAML::Node substitute(const YAML::Node& n, const std::map<std::string, YAML::Node>& vars) {
   if (n.IsScalar()) {
-    const std::string s = n.Scalar();
+    const std::string& s = n.Scalar();
     if (s.size() > 1 && s[0] == '$' && s[1] != '{') {
       auto it = vars.find(s.substr(1));
       if (it != vars.end()) return plainCopy(it->second);
@@ -291,7 +291,7 @@ struct SceneBook::Binding {
 
 class NodeReader : public FieldReader {
  public:
-  NodeReader(YAML::Node n, std::string file, AssetLibrary& assets, World& world,
+  NodeReader(const YAML::Node& n, std::string file, AssetLibrary& assets, World& world,
              const ScenePlan* scene, const std::map<std::string, Object>& names)
       : file_(std::move(file)), assets_(assets), world_(world), scene_(scene), names_(names) {
     stack_.push_back(n);

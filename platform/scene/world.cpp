@@ -697,7 +697,8 @@ void World::clickUiButton(Object o) {
   auto hit = pick(input_.mousePos());
   if (!hit || !(hit->object == o)) return;
   const auto listeners = objects_[o.id()].uiButton->onClick;
-  const std::string name = o.name();
+  // A copy: a listener may destroy the button.
+  const std::string name = o.name();  // NOLINT(performance-unnecessary-copy-initialization)
   for (const auto& f : listeners) {
     try {
       f();

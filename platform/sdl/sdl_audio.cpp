@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace sm {
 namespace {
 int mixVolume(float v) {
-  return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+  return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,7 @@ constexpr uint64_t kTextKeepFrames = 120;           // unused texts are dropped 
 constexpr uint64_t kPageKeepFrames = 600;           // and atlas pages, so a scene holds its own
 
 Uint8 byte(float v) {
-  return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+  return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
 Surface toArgb(Surface s) {
@@ -40,7 +41,8 @@ Surface toArgb(Surface s) {
 void premultiply(SDL_Surface* s) {
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
     for (int x = 0; x < s->w; ++x) {
       Uint32 p = row[x], a = p >> 24;
       if (a == 255) continue;
@@ -68,7 +70,9 @@ struct SdlRenderer::Impl {
     int size;
     Uint32 rgb;
     bool outline;
-    auto operator<=>(const TextKey&) const = default;
+    bool operator<(const TextKey& o) const {
+      return std::tie(text, size, rgb, outline) < std::tie(o.text, o.size, o.rgb, o.outline);
+    }
   };
   struct TextTexture {
     Texture tex;

@@ -134,6 +134,7 @@ void bakeSheet(const std::filesystem::path& svg, const std::filesystem::path& ou
   std::vector<Placement> places = pack(sizes, kMaxPage, pageSizes);
 
   std::vector<Image> pages;
+  pages.reserve(pageSizes.size());
   for (auto [w, h] : pageSizes) pages.emplace_back(w, h);
   for (std::size_t i = 0; i < images.size(); ++i) {
     const Image& img = images[i];
@@ -190,7 +191,8 @@ void contactSheet(const std::filesystem::path& svg, const std::filesystem::path&
     }
   for (int i = 0; i < n; ++i) {
     const Sprite& s = sheet.sprites()[i];
-    double cx = (i % kCols) * kCell, cy = (i / kCols) * (kCell + kLabel);
+    const int row = i / kCols, column = i % kCols;
+    double cx = column * kCell, cy = row * (kCell + kLabel);
     double scale = std::min(1.0, (kCell - 16) / std::max(s.w, s.h));
     double w = s.w * scale, h = s.h * scale;
     double x = cx + (kCell - w) / 2, y = cy + (kCell - h) / 2;

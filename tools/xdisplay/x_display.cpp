@@ -28,6 +28,7 @@ Child::Child(const std::vector<std::string>& argv, const std::vector<std::string
     dup2(out, 2);
   }
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   execvp(args[0], args.data());
