@@ -1,8 +1,15 @@
 // Preferences, links and the debug log.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include "platform/storage/prefs.hpp"
 #include "platform/system/log.hpp"
@@ -63,6 +70,35 @@ TEST(Prefs, ADamagedFileIsSetAsideKeepingWhatCanBeRead) {
   Prefs again(file, &log);
   EXPECT_EQ(again.all(), p.all());
   EXPECT_EQ(countIn(log, "damaged"), 1);  // the rewritten file reads clean
+}
+
+// A game killed at any moment of its saving leaves a whole file: what one save wrote, with no
+// value lost that an earlier save kept, and nothing read as damaged.
+TEST(Prefs, AKillWhileSavingLeavesTheOldValuesOrTheNew) {
+  testing::TempDir dir;
+  const auto file = dir.path() / "prefs.txt";
+  Prefs(file).setInt("kept", 7);
+  std::mt19937 random(7);
+  int before = 0;
+  for (int round = 0; round < 25; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Prefs p(file);
+      for (int i = p.getInt("count") + 1;; ++i) p.setInt("count", i);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 20000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Log log;
+    Prefs p(file, &log);
+    EXPECT_EQ(p.getInt("kept"), 7);
+    EXPECT_GE(p.getInt("count"), before);
+    EXPECT_EQ(countIn(log, "damaged"), 0);
+    before = p.getInt("count");
+  }
+  EXPECT_GT(before, 0) << "the children never saved";
 }
 
 TEST(Prefs, AnUnwritableFolderWarnsOnceAndPlayGoesOn) {
