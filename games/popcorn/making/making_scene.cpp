@@ -303,6 +303,8 @@ StepChain Making_Scene_Color::Bottles_Come(int colour) {
   const auto i = static_cast<std::size_t>(colour - 1);
   if (i >= Clr_Bottle.size() || i >= Drops.size() || i >= mat.size()) co_return;
   roundRuns_ = true;
+  // The shelf leaves with all its bottles; the bowl trigger brings back those not yet used.
+  for (int n = 1; n <= 7; ++n) buttonOn("Bottle_" + std::to_string(n), false);
   ++counter2;
   ++bottle;
   world().log().line(std::to_string(bottle));

@@ -1,5 +1,6 @@
 #include <glm/geometric.hpp>
 
+#include "games/popcorn/decorating/containers.hpp"
 #include "platform/particles/particles.hpp"
 #include "shell/drag.hpp"
 #include "shell/glint_button.hpp"
@@ -66,6 +67,22 @@ TEST_F(Boxes, ThreeScoopsFillTheBoxAndASecondSpoonCallCannotCutARoundShort) {
   EXPECT_TRUE(near(at("Next_Btn").position(), {-7.81f, 4.2f, 0}));
   send("Scene", "Next_Btn");
   EXPECT_EQ(LoadingScene::SceneNumber, 11);
+  expectNoFaults();
+}
+
+// The spoon left beyond the box and called again comes back past the box without filling it.
+TEST_F(Boxes, ASpoonCalledAgainPassesTheBoxWithoutARound) {
+  send("Scene", "Box_Active_Table", 1);
+  run(2);
+  spoonIn();
+  at("sapoon").setPosition({-12, -0.42f, 0});
+  run(0.2);
+  send("Scene", "Box_Active_Table", 1);
+  run(1.8);
+  spoonIn();
+  EXPECT_EQ(at("Box_Collider").script<popcorn::Spoon_Collider>().count, 0);
+  EXPECT_TRUE(near(place("sapoon"), {6.33f, -0.42f, 0}));
+  EXPECT_TRUE(at("sapoon").collider().enabled);
   expectNoFaults();
 }
 
@@ -173,6 +190,25 @@ TEST_F(Topping, PiecesTakeTheSlotsInDropOrderAndTheFourteenthEndsTheTopping) {
   send("Topping", "Next_Btn");
   run(0.2);
   EXPECT_EQ(LoadingScene::SceneNumber, 100);
+  expectNoFaults();
+}
+
+// A piece let go anywhere but on the container glides back to its place on the plate, clear of
+// the others and in view.
+TEST_F(Topping, APieceLetGoElsewhereGoesBackToThePlate) {
+  GameManager::Instance().Select = 2;
+  open("Topiong _Scene");
+  run(1.3);
+  Object piece = at("pop_4");
+  const glm::vec3 home = piece.position();
+  piece.setWorldPosition(at("pop_9").worldPosition());
+  piece.script<Drag>().onMouseUp();
+  run(0.1);
+  EXPECT_FALSE(piece.collider().enabled) << "no drop zone takes it on its way";
+  run(0.4);
+  EXPECT_TRUE(near(piece.position(), home));
+  EXPECT_TRUE(piece.collider().enabled);
+  EXPECT_EQ(at("Collider_2").script<popcorn::Collider_Toping>().counter, 0);
   expectNoFaults();
 }
 
