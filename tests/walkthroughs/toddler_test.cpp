@@ -64,8 +64,11 @@ const std::vector<Case> kKept = {
     {"popcorn-cake-topping", 3},
     {"popcorn-cake-topping", 7},
     // The shelf's bottles, away with the shelf, waited to be tapped (seed 1 in the batch).
-    // The spoon called again filled the box on its way back.
+    // The spoon called again filled the box on its way back; a spoon left over the box buttons
+    // lay under them, and the scoop button slid into one left in its way.
     {"popcorn-plain-boxes", 7},
+    {"popcorn-plain-boxes", 14},
+    {"popcorn-plain-boxes", 27},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.

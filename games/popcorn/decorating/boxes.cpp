@@ -8,6 +8,7 @@ namespace sm::popcorn {
 
 void Scene_Box::start() {
   world().mainCamera().camera().aspect = 1.5f;
+  keepInView(find("sapoon"));
   run(Start_Action());
 }
 
@@ -125,6 +126,7 @@ StepChain Spoon_Collider::fill(Object spoon) {
   show("spoon_popcorn");
   spoon.collider().enabled = true;
   spoon.addScript<Drag>();
+  keepInView(spoon);
   show("h_1");
 }
 

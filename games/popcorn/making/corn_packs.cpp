@@ -17,7 +17,9 @@ StepChain CornPack::pour(Object other) {
   co_await seconds(0.1);
   // The first corn button may have been pressed before the pack came.
   if (find("corn_1btn").sprite().enabled) show("hand_2");
-  if (!nextPack_.empty()) find(nextPack_).addScript<Drag>();
+  if (nextPack_.empty()) co_return;
+  find(nextPack_).addScript<Drag>();
+  keepInView(find(nextPack_));
 }
 
 }  // namespace sm::popcorn

@@ -127,6 +127,36 @@ TEST_F(Decoration, NextComesOnceEveryKindHasAnItem) {
   expectNoFaults();
 }
 
+// The mode chosen in the mode menu reaches the decoration and the topping, also when a coloured
+// game follows a plain one.
+TEST_F(Decoration, TheChosenModeArrivesInTheLaterScenes) {
+  struct Mode {
+    const char* message;
+    int simple, scene;
+    const char *shows, *hidden;
+  };
+  for (const Mode& m : {Mode{"Box_Simple", 1, 8, "Simple_Popcorn", "Color_Popcorn"},
+                        Mode{"Box_Colr", 0, 9, "Color_Popcorn", "Simple_Popcorn"}}) {
+    open("Selection_Scene");
+    send("Menu", m.message);
+    run(0.2);
+    EXPECT_EQ(GameManager::Instance().simple, m.simple) << m.message;
+    EXPECT_EQ(LoadingScene::SceneNumber, m.scene) << m.message;
+    GameManager::Instance().Box = 3;
+    open("Decoration_Scene");
+    run(0.1);
+    EXPECT_TRUE(at(m.shows).active()) << m.message;
+    EXPECT_FALSE(game.world().find(m.hidden)) << m.message;
+    GameManager::Instance().Select = 6;
+    open("Topiong _Scene");
+    run(0.1);
+    const bool plainLook = at("pop_0").sprite().sprite == at("simple_pop_corn").sprite().sprite;
+    EXPECT_EQ(plainLook, m.simple == 1) << m.message;
+    EXPECT_TRUE(at("cake_6").active()) << m.message;
+  }
+  expectNoFaults();
+}
+
 class Containers : public PopcornScene {
  protected:
   void SetUp() override { open("Selection_Scene7"); }
