@@ -69,6 +69,8 @@ const std::vector<Case> kKept = {
     {"popcorn-plain-boxes", 7},
     {"popcorn-plain-boxes", 14},
     {"popcorn-plain-boxes", 27},
+    // The first button's hint came back over a round already popped; a pack left at the edge.
+    {"popcorn-coloured-game", 5},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -81,8 +83,6 @@ struct Open {
 const std::vector<Open> kOpen = {
     // A hint that comes back after its step: the piping bag's, on the finished cake.
     {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
-    // A pack dragged to the edge shows too little to take again.
-    {"popcorn-coloured-game", 5, "'corn_p3' is under 64 px on screen"},
     // The dustbin's hint stays up as the barbecue ends.
     {"foodcourt-barbecue-burnt", 1, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
     {"foodcourt-barbecue-burnt", 2, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
