@@ -71,6 +71,9 @@ const std::vector<Case> kKept = {
     {"popcorn-plain-boxes", 27},
     // The first button's hint came back over a round already popped; a pack left at the edge.
     {"popcorn-coloured-game", 5},
+    // A bowl left under a corn button; a pack let go on another one.
+    {"popcorn-plain-making", 85},
+    {"popcorn-plain-making", 91},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
