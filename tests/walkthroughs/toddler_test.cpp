@@ -74,6 +74,8 @@ const std::vector<Case> kKept = {
     // A bowl left under a corn button; a pack let go on another one.
     {"popcorn-plain-making", 85},
     {"popcorn-plain-making", 91},
+    // A pack left lying met the machine's drop zone as the view zoomed.
+    {"popcorn-back-key", 19},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
