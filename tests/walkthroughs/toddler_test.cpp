@@ -59,6 +59,23 @@ const std::vector<Case> kKept = {
     {"sweets-stages", 2},
     {"sweets-menus", 6},
     {"sweets-stages", 5},
+    // Toppings let go in a heap or at the edge (seed 1 in the batch); another container chosen
+    // than the walk's.
+    {"popcorn-cake-topping", 3},
+    {"popcorn-cake-topping", 7},
+    // The shelf's bottles, away with the shelf, waited to be tapped (seed 1 in the batch).
+    // The spoon called again filled the box on its way back; a spoon left over the box buttons
+    // lay under them, and the scoop button slid into one left in its way.
+    {"popcorn-plain-boxes", 7},
+    {"popcorn-plain-boxes", 14},
+    {"popcorn-plain-boxes", 27},
+    // The first button's hint came back over a round already popped; a pack left at the edge.
+    {"popcorn-coloured-game", 5},
+    // A bowl left under a corn button; a pack let go on another one.
+    {"popcorn-plain-making", 85},
+    {"popcorn-plain-making", 91},
+    // A pack left lying met the machine's drop zone as the view zoomed.
+    {"popcorn-back-key", 19},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -71,12 +88,6 @@ struct Open {
 const std::vector<Open> kOpen = {
     // A hint that comes back after its step: the piping bag's, on the finished cake.
     {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
-    // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
-    {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
-    {"popcorn-cake-topping", 3, "'pop_6' is under 64 px on screen"},
-    // The colouring's hint stays up as its scene ends; a bottle that never comes back.
-    {"popcorn-coloured-game", 5, "hint hand 'hand_2' still showing as 'Making_ColorFull' ended"},
-    {"popcorn-coloured-making", 1, "'Bottle_5' is off screen"},
     // The dustbin's hint stays up as the barbecue ends.
     {"foodcourt-barbecue-burnt", 1, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
     {"foodcourt-barbecue-burnt", 2, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},

@@ -8,6 +8,7 @@ namespace sm::popcorn {
 
 void Scene_Box::start() {
   world().mainCamera().camera().aspect = 1.5f;
+  keepInView(find("sapoon"));
   run(Start_Action());
 }
 
@@ -45,6 +46,7 @@ bool Scene_Box::spoonMayCome() const {
 StepChain Scene_Box::Grid_Remove() {
   if (!spoonMayCome()) co_return;
   spoonComing_ = true;
+  colliderOn("sapoon", false);  // called again, the spoon comes back without touching the box
   co_await seconds(0.1);
   move("Round", -14.41f, -2.02f, 0.7f);
   move("sapoon", 6.33f, -0.42f, 2.7f, Ease::easeOutBounce);
@@ -124,6 +126,7 @@ StepChain Spoon_Collider::fill(Object spoon) {
   show("spoon_popcorn");
   spoon.collider().enabled = true;
   spoon.addScript<Drag>();
+  keepInView(spoon);
   show("h_1");
 }
 

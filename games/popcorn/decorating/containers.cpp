@@ -76,7 +76,19 @@ void Toping_Scene::start() {
     const SpriteRef plain = find("simple_pop_corn").sprite().sprite;
     for (int i = 0; i <= 13; ++i) find("pop_" + std::to_string(i)).sprite().sprite = plain;
   }
+  for (int i = 0; i <= 13; ++i) {
+    Object piece = find("pop_" + std::to_string(i));
+    const glm::vec3 place = piece.position();
+    piece.script<Drag>().ActionUpEvent = [this, piece, place] { run(backToPlate(piece, place)); };
+  }
   run(Start_Action());
+}
+
+StepChain Toping_Scene::backToPlate(Object piece, glm::vec3 place) {
+  piece.collider().enabled = false;
+  piece.moveTo({.x = place.x, .y = place.y, .time = 0.4f, .local = true});
+  co_await seconds(0.4);
+  if (piece.findScript<Drag>()) piece.collider().enabled = true;
 }
 
 StepChain Toping_Scene::Start_Action() {

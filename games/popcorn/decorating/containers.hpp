@@ -40,6 +40,10 @@ class Toping_Scene : public PopcornScript {
   void rateUs();
   void moreGames();
   std::vector<Object> Cake_Select;
+
+ private:
+  // A piece let go away from the container glides back to its place on the plate.
+  StepChain backToPlate(Object piece, glm::vec3 place);
 };
 
 // A container's drop zone: each piece flies to the next of its fourteen slots.

@@ -15,8 +15,11 @@ StepChain CornPack::pour(Object other) {
   co_await seconds(0.001);
   move("corn_Demo", 0, 0, 0.001f);
   co_await seconds(0.1);
-  show("hand_2");
-  if (!nextPack_.empty()) find(nextPack_).addScript<Drag>();
+  // The first corn button may have been pressed before the pack came.
+  if (find("corn_1btn").sprite().enabled) show("hand_2");
+  if (nextPack_.empty()) co_return;
+  find(nextPack_).addScript<Drag>();
+  keepInView(find(nextPack_));
 }
 
 }  // namespace sm::popcorn

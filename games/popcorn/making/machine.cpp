@@ -129,6 +129,10 @@ StepChain BowlCollider_for_Machine_Color::nextColourRound(Object done, Object ne
   zoom(1.1461f, 0.072488f, 0.7471619f, 0.7f);
   co_await seconds(1.1);
   move("Color_Grid", -1.5f, 0, 0.7f);
+  for (int n = 1; n <= 7; ++n) {
+    const std::string bottle = "Bottle_" + std::to_string(n);
+    if (find(bottle).animator().enabled) buttonOn(bottle);  // a colour not chosen yet
+  }
   silence("corn_s");
   Object bowl = find("Bowls");
   bowl.moveTo({.x = bowlHome_.x, .y = bowlHome_.y, .time = 0.7f, .local = true});

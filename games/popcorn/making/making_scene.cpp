@@ -60,6 +60,7 @@ void MakingScene::start() {
   world().mainCamera().camera().aspect = 1.5f;
   if (!d_.startLog.empty()) world().log().line(d_.startLog);
   if (d_.settlesAtStart) zoom(d_.rest.x, d_.rest.y, d_.rest.scale, 0.7f);
+  for (const char* item : {"corn_p1", "Bowls", "oil-jug"}) keepInView(find(item));
   for (const Bob& b : kBobs)
     find(b.hand).moveTo({.x = b.x, .y = b.y, .time = 0.7f, .local = true, .loop = Loop::pingPong});
 }
@@ -142,8 +143,11 @@ StepChain MakingScene::corn_4btn() {
   startPopping(4);
   co_await seconds(1.5);
   reveal(4, round);
-  if (d_.addsNextPack && (round == 1 || round == 2))
-    find(round == 1 ? "corn_p2" : "corn_p3").addScript<Drag>();
+  if (d_.addsNextPack && (round == 1 || round == 2)) {
+    Object pack = find(round == 1 ? "corn_p2" : "corn_p3");
+    pack.addScript<Drag>();
+    keepInView(pack);
+  }
   if (round == 1 || round == 2) run(Corn2_Active());
   if (round == 3) run(Corn3_Active());
 }
@@ -303,6 +307,8 @@ StepChain Making_Scene_Color::Bottles_Come(int colour) {
   const auto i = static_cast<std::size_t>(colour - 1);
   if (i >= Clr_Bottle.size() || i >= Drops.size() || i >= mat.size()) co_return;
   roundRuns_ = true;
+  // The shelf leaves with all its bottles; the bowl trigger brings back those not yet used.
+  for (int n = 1; n <= 7; ++n) buttonOn("Bottle_" + std::to_string(n), false);
   ++counter2;
   ++bottle;
   world().log().line(std::to_string(bottle));

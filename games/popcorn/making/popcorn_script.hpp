@@ -30,6 +30,8 @@ class PopcornScript : public Script {
   void turn(const std::string& name, float z, float time, bool local = false) const {
     find(name).rotateTo({.z = z, .time = time, .local = local});
   }
+  // A carried item let go at the edge of the view slides in until the whole of it shows.
+  void keepInView(Object item) const;
   // Moves and scales the background together, so that its work area fills the view.
   void zoom(float x, float y, float s, float time) const {
     move("Back_Ground", x, y, time);

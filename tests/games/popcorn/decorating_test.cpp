@@ -1,5 +1,6 @@
 #include <glm/geometric.hpp>
 
+#include "games/popcorn/decorating/containers.hpp"
 #include "platform/particles/particles.hpp"
 #include "shell/drag.hpp"
 #include "shell/glint_button.hpp"
@@ -69,6 +70,22 @@ TEST_F(Boxes, ThreeScoopsFillTheBoxAndASecondSpoonCallCannotCutARoundShort) {
   expectNoFaults();
 }
 
+// The spoon left beyond the box and called again comes back past the box without filling it.
+TEST_F(Boxes, ASpoonCalledAgainPassesTheBoxWithoutARound) {
+  send("Scene", "Box_Active_Table", 1);
+  run(2);
+  spoonIn();
+  at("sapoon").setPosition({-12, -0.42f, 0});
+  run(0.2);
+  send("Scene", "Box_Active_Table", 1);
+  run(1.8);
+  spoonIn();
+  EXPECT_EQ(at("Box_Collider").script<popcorn::Spoon_Collider>().count, 0);
+  EXPECT_TRUE(near(place("sapoon"), {6.33f, -0.42f, 0}));
+  EXPECT_TRUE(at("sapoon").collider().enabled);
+  expectNoFaults();
+}
+
 class Decoration : public PopcornScene {};
 
 TEST_F(Decoration, TheChosenBoxAndModeArriveAndOnlyTheLastTabsPanelStaysUp) {
@@ -107,6 +124,36 @@ TEST_F(Decoration, NextComesOnceEveryKindHasAnItem) {
   EXPECT_TRUE(near(place("Next_Btn"), {-8.85f, 4.2f, 0}));
   send("Decoration", "Next_Btn");
   EXPECT_EQ(LoadingScene::SceneNumber, 12);
+  expectNoFaults();
+}
+
+// The mode chosen in the mode menu reaches the decoration and the topping, also when a coloured
+// game follows a plain one.
+TEST_F(Decoration, TheChosenModeArrivesInTheLaterScenes) {
+  struct Mode {
+    const char* message;
+    int simple, scene;
+    const char *shows, *hidden;
+  };
+  for (const Mode& m : {Mode{"Box_Simple", 1, 8, "Simple_Popcorn", "Color_Popcorn"},
+                        Mode{"Box_Colr", 0, 9, "Color_Popcorn", "Simple_Popcorn"}}) {
+    open("Selection_Scene");
+    send("Menu", m.message);
+    run(0.2);
+    EXPECT_EQ(GameManager::Instance().simple, m.simple) << m.message;
+    EXPECT_EQ(LoadingScene::SceneNumber, m.scene) << m.message;
+    GameManager::Instance().Box = 3;
+    open("Decoration_Scene");
+    run(0.1);
+    EXPECT_TRUE(at(m.shows).active()) << m.message;
+    EXPECT_FALSE(game.world().find(m.hidden)) << m.message;
+    GameManager::Instance().Select = 6;
+    open("Topiong _Scene");
+    run(0.1);
+    const bool plainLook = at("pop_0").sprite().sprite == at("simple_pop_corn").sprite().sprite;
+    EXPECT_EQ(plainLook, m.simple == 1) << m.message;
+    EXPECT_TRUE(at("cake_6").active()) << m.message;
+  }
   expectNoFaults();
 }
 
@@ -173,6 +220,25 @@ TEST_F(Topping, PiecesTakeTheSlotsInDropOrderAndTheFourteenthEndsTheTopping) {
   send("Topping", "Next_Btn");
   run(0.2);
   EXPECT_EQ(LoadingScene::SceneNumber, 100);
+  expectNoFaults();
+}
+
+// A piece let go anywhere but on the container glides back to its place on the plate, clear of
+// the others and in view.
+TEST_F(Topping, APieceLetGoElsewhereGoesBackToThePlate) {
+  GameManager::Instance().Select = 2;
+  open("Topiong _Scene");
+  run(1.3);
+  Object piece = at("pop_4");
+  const glm::vec3 home = piece.position();
+  piece.setWorldPosition(at("pop_9").worldPosition());
+  piece.script<Drag>().onMouseUp();
+  run(0.1);
+  EXPECT_FALSE(piece.collider().enabled) << "no drop zone takes it on its way";
+  run(0.4);
+  EXPECT_TRUE(near(piece.position(), home));
+  EXPECT_TRUE(piece.collider().enabled);
+  EXPECT_EQ(at("Collider_2").script<popcorn::Collider_Toping>().counter, 0);
   expectNoFaults();
 }
 

@@ -32,9 +32,11 @@ class PopcornScene : public ::testing::Test {
   }
   bool shown(const std::string& name) { return at(name).sprite().enabled; }
   glm::vec3 place(const std::string& name) { return at(name).position(); }
-  // Drops an item on a zone as the player's release would leave it.
+  // Drops an item on a zone as the player's release would leave it, at its own depth.
   void drop(const std::string& item, const std::string& zone) {
-    at(item).setWorldPosition(at(zone).worldPosition());
+    glm::vec3 to = at(zone).worldPosition();
+    to.z = at(item).worldPosition().z;
+    at(item).setWorldPosition(to);
     run(0.1);
   }
   void expectNoFaults() {

@@ -131,6 +131,16 @@ TEST_F(Making, APackPouredEarlyLeavesNoHintBehind) {
   run(2);
   EXPECT_TRUE(buttonOn("corn_1btn"));
   EXPECT_FALSE(shown("hand_1"));
+  // And the other way round: the last round's buttons pressed before its pack is poured.
+  for (int round = 2; round <= 3; ++round) {
+    for (const char* b : {"corn_1btn", "corn_2btn", "corn_3btn", "corn_4btn"}) {
+      send("Making", b);
+      run(2.8);
+    }
+    run(2);
+  }
+  pourPack(3);
+  EXPECT_FALSE(shown("hand_2"));
   expectNoFaults();
 }
 
@@ -156,9 +166,12 @@ TEST_F(Coloured, ABottleTappedWhileARoundRunsIsRefused) {
   const GameManager& gm = GameManager::Instance();
   EXPECT_EQ(gm.Clr_1, 3);
   EXPECT_EQ(gm.Clr_2, 0);
+  EXPECT_FALSE(buttonOn("Bottle_5")) << "the shelf is away with its bottles";
+  EXPECT_TRUE(at("Bowls").collider().enabled);
+  drop("Bowls", "machine_collider");
+  run(8.5);
   EXPECT_FALSE(buttonOn("Bottle_3"));
   EXPECT_TRUE(buttonOn("Bottle_5"));
-  EXPECT_TRUE(at("Bowls").collider().enabled);
   expectNoFaults();
 }
 
@@ -178,6 +191,12 @@ TEST_F(Coloured, EachRoundColoursTheBowlAndTheBowlComesBackForTheNext) {
       EXPECT_LT(glm::distance(place("Bowls"), home), 1e-3f) << "round " << r + 1;
       EXPECT_LT(glm::distance(place("Color_Grid"), glm::vec3(-1.5f, 0, 0)), 1e-3f);
       EXPECT_FALSE(at("oil-jug").collider().enabled);
+    }
+    // Back on the shelf, only the colours not chosen yet answer; after the third, none.
+    for (int n = 1; n <= 7; ++n) {
+      bool unused = r < 2;
+      for (std::size_t k = 0; k <= r; ++k) unused = unused && rounds[k].first != n;
+      EXPECT_EQ(buttonOn("Bottle_" + std::to_string(n)), unused) << "round " << r + 1 << " " << n;
     }
   }
   const GameManager& gm = GameManager::Instance();
