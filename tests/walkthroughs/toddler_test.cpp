@@ -59,6 +59,16 @@ const std::vector<Case> kKept = {
     {"sweets-stages", 2},
     {"sweets-menus", 6},
     {"sweets-stages", 5},
+    // The dustbin's hint that the grill showed again after the burnt piece was in the bin.
+    {"foodcourt-barbecue-burnt", 1},
+    {"foodcourt-barbecue-burnt", 2},
+    // A patty whose collider was 64 px high, a hair short of it on screen.
+    {"foodcourt-fast-food-burnt", 1},
+    // A scoop let go under the flavour tubs, which covered it.
+    {"foodcourt-ice-cream", 1},
+    // The pizza's start sign stayed a button after it had left the view.
+    {"foodcourt-pizza-again", 1},
+    {"foodcourt-pizza", 1},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -77,17 +87,6 @@ const std::vector<Open> kOpen = {
     // The colouring's hint stays up as its scene ends; a bottle that never comes back.
     {"popcorn-coloured-game", 5, "hint hand 'hand_2' still showing as 'Making_ColorFull' ended"},
     {"popcorn-coloured-making", 1, "'Bottle_5' is off screen"},
-    // The dustbin's hint stays up as the barbecue ends.
-    {"foodcourt-barbecue-burnt", 1, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
-    {"foodcourt-barbecue-burnt", 2, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
-    // Meat left at the edge shows too little to take again.
-    {"foodcourt-fast-food-burnt", 1, "'meat_1' is under 64 px on screen"},
-    // A cone spoon rests under a flavour button; the Next button never comes.
-    {"foodcourt-ice-cream", 1, "rests under 'ice_cream_Btn_6'"},
-    // The pizza menu's choice does not come back.
-    {"foodcourt-pizza-again", 1, "'Margherita_Pizza' is off screen"},
-    // The pizza's Next button never comes after play on the oven.
-    {"foodcourt-pizza", 1, "'Next_Btn' is off screen"},
 };
 
 // The open findings that the batch does not play already.

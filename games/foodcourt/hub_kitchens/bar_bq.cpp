@@ -24,7 +24,7 @@ constexpr std::array<Dish, 4> kOrders = {kRoast, kTurkey, kSausage, kTurkey};
 }  // namespace
 
 void Bar_B_Q::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openKitchen(*this);
   run(Start_Action());
 }
 

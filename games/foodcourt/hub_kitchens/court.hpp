@@ -30,10 +30,15 @@ void arrive(const Script& s, Object customer);
 // The sprite of `from` shown by `to`.
 void takeSprite(Object to, Object from);
 
-// Items the player may carry; accepted items stop at once, even under a finger.
+// Items the player may carry; accepted items stop at once, even under a finger. An item let go
+// at the edge of the view comes back in, whole, where a child can see and take it again.
 void letCarry(Object o);
+void keepInView(Object o);
 void stopCarry(Object o);
 bool carriable(Object o);
+
+// What every kitchen does as its scene starts: the camera's shape, and its items kept in view.
+void openKitchen(Script& s);
 
 // The shell's sprite button on an object; taps are ignored while it is off.
 void setButton(Object o, bool on);

@@ -46,7 +46,7 @@ constexpr float kShelfX = -12.609f, kShelfY = 0.246f;
 }  // namespace
 
 void Traditional::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openKitchen(*this);
   run(Random_Function());
   run(Start_Action());
 }

@@ -62,7 +62,7 @@ constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce"
 }  // namespace
 
 void Fast_Food::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openKitchen(*this);
   run(Random_Function());
 }
 
@@ -339,7 +339,7 @@ const DustbinPlan& Basket_Collider_Fast_Food::plan() const {
   static const DustbinPlan fastFood{.piece = "meat_1",
                                     .burntLayer = "burn",
                                     .settle = 0.1f,
-                                    .handOff = true,
+                                    .hideAgain = true,
                                     .bursts = {},
                                     .replay = "Reply",
                                     .x = 2.7f,

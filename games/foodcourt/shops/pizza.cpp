@@ -66,7 +66,7 @@ void dropCue(const Script& s) {
 }  // namespace
 
 void Pizza_Scene::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openKitchen(*this);
   run(Randoms());
   run(Start_Action());
 }
@@ -104,6 +104,8 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   // The customer comes in once a visit, however often the sign is tapped.
   if (walkedIn_) co_return;
   walkedIn_ = true;
+  // The sign has done its work: it leaves and is a button no more.
+  setButton(find("Margherita_Pizza"), false);
   co_await seconds(0.1);
   sound(find("clicks"));
   for (const char* hit : {"hit", "hit1", "hit2"}) burst(find(hit));

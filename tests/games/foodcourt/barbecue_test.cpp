@@ -244,7 +244,11 @@ TEST(Barbecue, BurntPieceGoesToTheDustbinAndReplayComes) {
   EXPECT_EQ(s["roast_ready"].parent(), s["collider_basket"]);
   EXPECT_NEAR(at(s["replay_btn"]).x, 2.24f, 1e-3);
   EXPECT_NEAR(at(s["replay_btn"]).y, -0.73f, 1e-3);
-  EXPECT_LT(s["hand_dustbin"].sprite().order, 0);
+  // The piece chars on in the bin, but the hand that called for the bin stays off.
+  const float burnt = s["roast_burn"].sprite().color.a;
+  s.frames(30);
+  EXPECT_GT(s["roast_burn"].sprite().color.a, burnt);
+  EXPECT_FALSE(s["hand_dustbin"].sprite().enabled);
   b.kitchen->object().send("Replay");
   s.run(0.2);
   EXPECT_EQ(LoadingScene::SceneNumber, 14);

@@ -4,6 +4,7 @@
 
 #include "games/foodcourt/shops/pizza.hpp"
 #include "shell/game_manager.hpp"
+#include "shell/glint_button.hpp"
 #include "shell/loading_scene.hpp"
 #include "stage.hpp"
 
@@ -123,11 +124,12 @@ TEST(Pizza, EachOrderDressesItsPiecesPizzaAndBubble) {
 }
 
 // A second tap on the sign brings no second customer, and the bottle, once on the dough, is not
-// set wobbling again.
+// set wobbling again. The sign that left is no button any more.
 TEST(Pizza, OneWalkInAndATakenBottleStaysStill) {
   Kitchen k;
   Stage& s = k.s;
   k.kitchen->object().send("Marghetto_Pizza");
+  EXPECT_FALSE(s["Margherita_Pizza"].script<GlintButton>().enabled());
   s.run(5);
   k.kitchen->object().send("Marghetto_Pizza");
   s.run(9.6);
