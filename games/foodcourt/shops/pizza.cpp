@@ -139,7 +139,7 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
 
   // A bottle already on the dough is left still.
   if (carriable(bottle))
-    bottle.rotateTo({.z = -15, .time = 0.2f, .local = true, .loop = Loop::pingPong});
+    bottle.shake({.amount = {0, 0, -15}, .time = 0.2f, .loop = Loop::pingPong});
 }
 
 StepChain Pizza_Scene::Replay() {
@@ -175,7 +175,7 @@ void Collider_Pizza::offer(int which) {
 StepChain Collider_Pizza::sauce(Object bottle) {
   dropCue(*this);
   hide(find("hand_1"));
-  bottle.rotateTo({.z = 0, .time = 1, .local = true});
+  bottle.shake({.amount = {0, 0, 0}, .time = 1});  // ends the wobble
   stopCarry(bottle);
   bottle.collider().enabled = false;
   zoomOnDough(*this);

@@ -138,6 +138,7 @@ TEST(Pizza, OneWalkInAndATakenBottleStaysStill) {
   s.run(6);
   EXPECT_FALSE(s["tomato-sauce"].collider().enabled);
   EXPECT_FALSE(s.world().tweening(s["tomato-sauce"], World::TweenKind::rotate));
+  EXPECT_FALSE(s.world().tweening(s["tomato-sauce"], World::TweenKind::shake));
   EXPECT_NEAR(s["tomato-sauce"].angles().z, 0, 1e-3);
 }
 
