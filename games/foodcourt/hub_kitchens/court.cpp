@@ -91,21 +91,19 @@ glm::vec2 wayIntoView(World& w, Object o) {
   return way;
 }
 
-void comeIntoView(Object o) {
-  if (!o.alive() || !o.hasCollider()) return;
+void stayInView(Object o) {
   World& w = o.world();
   const glm::vec2 way = wayIntoView(w, o);
   if (way == glm::vec2(0)) return;
   const glm::vec3 here = o.worldPosition();
-  const glm::vec2 at = w.worldToScreen(here);
-  const glm::vec3 there = w.screenToWorld(at + way);
-  o.moveTo({.x = there.x, .y = there.y, .time = 0.2f, .ease = Ease::easeOutBack});
+  const glm::vec3 there = w.screenToWorld(w.worldToScreen(here) + way);
+  o.setWorldPosition({there.x, there.y, here.z});
 }
 
 }  // namespace
 
 void keepInView(Object o) {
-  o.script<Drag>().ActionUpEvent = [o] { comeIntoView(o); };
+  o.script<Drag>().ActionMoveEvent = [o] { stayInView(o); };
 }
 
 void openKitchen(Script& s) {

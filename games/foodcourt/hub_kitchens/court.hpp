@@ -30,8 +30,8 @@ void arrive(const Script& s, Object customer);
 // The sprite of `from` shown by `to`.
 void takeSprite(Object to, Object from);
 
-// Items the player may carry; accepted items stop at once, even under a finger. An item let go
-// at the edge of the view comes back in, whole, where a child can see and take it again.
+// Items the player may carry; accepted items stop at once, even under a finger. A carried item
+// stops at the edge of the view, whole, where a child can see and take it again.
 void letCarry(Object o);
 void keepInView(Object o);
 void stopCarry(Object o);
