@@ -84,11 +84,6 @@ struct Kitchen {
     kitchen = &s.attach<Pizza_Scene>("Character");
     s.frames(1);
   }
-  bool carriable(const char* name) {
-    for (Script* sc : s[name].scripts())
-      if (sc->carriesObject() && !sc->destroyed()) return true;
-    return false;
-  }
   void walkIn() {
     kitchen->object().send("Marghetto_Pizza");
     s.run(14.6);
@@ -165,11 +160,11 @@ TEST(Pizza, DoughPanTrayAndCustomer) {
   s.run(6.5);
   EXPECT_FALSE(demo.activeSelf());
   EXPECT_TRUE(s["pizza-tray"].collider().enabled);
-  EXPECT_TRUE(k.carriable("ready_marghritto"));
+  EXPECT_TRUE(k.s.carries("ready_marghritto"));
   s.drop("ready_marghritto", "pizza-tray");
   s.run(3.5);
   EXPECT_EQ(s["ready_marghritto"].parent(), s["pizza-tray"]);
-  EXPECT_TRUE(k.carriable("pizza-tray"));
+  EXPECT_TRUE(k.s.carries("pizza-tray"));
   EXPECT_NEAR(s["Back_Ground"].scale().x, 1, 1e-3);
 
   s.drop("pizza-tray", "collider_ch");
