@@ -42,17 +42,7 @@ StepChain Bar_B_Q::Start_Action() {
   dress(ran);
   co_await seconds(2.1);
 
-  Object customer = find("Arabian_Ch");
-  walkIn(*this, customer, 4.8f, 1.1f, 0.2f, 2.7f);
-  co_await seconds(2.7);
-
-  arrive(*this, customer);
-  co_await seconds(0.9);
-
-  scaleLocal(find("text_1"), 2, 2.7f);
-  co_await seconds(4.7);
-
-  hide(find("text_1"));
+  co_await takeOrder(*this, {"Arabian_Ch", 4.8f, 1.1f, 0.2f, 2.7f, 0.9f, 2, 2.7f, 4.7f});
   show(find("hand_beef_1"));
   bob(find("hand_beef_1"), -1.78f, -0.61f, 0.7f);
   bob(find("hand_beef_2"), 0.32f, -0.07f, 0.7f);

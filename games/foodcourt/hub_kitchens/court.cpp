@@ -173,6 +173,20 @@ void openDirect(World& w, const std::string& scene, int number) {
   w.loadScene(scene);
 }
 
+StepChain takeOrder(Script& s, CustomerOrder o) {
+  Object customer = s.find(o.customer);
+  walkIn(s, customer, o.x, o.y, o.scale, o.walk);
+  co_await seconds(o.walk);
+
+  arrive(s, customer);
+  if (o.pause > 0) co_await seconds(o.pause);
+
+  Object bubble = s.find(o.bubble);
+  scaleLocal(bubble, o.bubbleScale, o.opening);
+  co_await seconds(o.shown);
+  hide(bubble);
+}
+
 StepChain finishVisit(Script& s, Finish f) {
   co_await seconds(0.1);
   World& w = s.world();

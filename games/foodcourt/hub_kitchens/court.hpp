@@ -72,6 +72,17 @@ void openMoreGames(World& w);
 
 namespace sm::foodcourt {
 
+// The customer walks to the counter, growing or shrinking to its size there, and shows the order
+// in its bubble, which closes again.
+struct CustomerOrder {
+  const char* customer;
+  float x, y, scale, walk;  // where the customer stops, its size there and the walk's time
+  float pause;              // from standing still to the bubble opening
+  float bubbleScale, opening, shown;  // the bubble's size, its opening, and the wait to its close
+  const char* bubble = "text_1";
+};
+StepChain takeOrder(Script& s, CustomerOrder o);
+
 // The end of a shop visit: the kitchen is marked done and the hub opens again.
 struct Finish {
   Shop shop;

@@ -72,18 +72,8 @@ StepChain Traditional::Start_Action() {
 
   right.sprite().order = 1;
   left.sprite().order = 1;
-  Object customer = find("women_ch");
-  customer.animator().enabled = true;
-  walkIn(*this, customer, -2.44f, -0.16f, 0.2f, 4.7f);
-  co_await seconds(4.7);
-
-  arrive(*this, customer);
-  co_await seconds(0.1);
-
-  scaleLocal(find("text_1"), 2, 3);
-  co_await seconds(4.2);
-
-  hide(find("text_1"));
+  find("women_ch").animator().enabled = true;
+  co_await takeOrder(*this, {"women_ch", -2.44f, -0.16f, 0.2f, 4.7f, 0.1f, 2, 3, 4.2f});
   co_await seconds(0.2);
 
   show(find("hand_1"));

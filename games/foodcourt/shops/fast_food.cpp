@@ -93,15 +93,7 @@ void Fast_Food::givePatties(int kind) {
 
 StepChain Fast_Food::Start_Action() {
   co_await seconds(2.1);
-  Object customer = find("women_ch");
-  walkIn(*this, customer, -2.91f, -0.89f, 0.25f, 4.7f);
-  co_await seconds(4.7);
-
-  arrive(*this, customer);
-  scaleLocal(find("text_1"), 2, 2.7f);
-  co_await seconds(4.7);
-
-  hide(find("text_1"));
+  co_await takeOrder(*this, {"women_ch", -2.91f, -0.89f, 0.25f, 4.7f, 0, 2, 2.7f, 4.7f});
   bob(find("hand_1"), 2.86f, -2.2f, 0.7f);
   bob(find("hand_1a"), 2.92f, -0.22f, 0.7f);
   bob(find("hand_2"), 2.92f, -0.22f, 0.7f);

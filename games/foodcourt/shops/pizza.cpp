@@ -115,18 +115,8 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   co_await seconds(1.6);
 
   hide(find("alpha"));
-  Object customer = find("Character");
-  walkIn(*this, customer, -2.97f, 1.25f, 0.3f, 4.7f);
-  co_await seconds(4.7);
-
-  arrive(*this, customer);
-  co_await seconds(1.3);
-
-  Object bubble = find("Margretta-Pizza-Please!!!");
-  scaleLocal(bubble, 2.7f, 1.1f);
-  co_await seconds(4.7);
-
-  hide(bubble);
+  co_await takeOrder(*this, {"Character", -2.97f, 1.25f, 0.3f, 4.7f, 1.3f, 2.7f, 1.1f, 4.7f,
+                             "Margretta-Pizza-Please!!!"});
   co_await seconds(0.5);
 
   moveLocal(find("All_Mar"), -2.46f, -1.08f, 1.5f);
