@@ -69,6 +69,10 @@ const std::vector<Case> kKept = {
     // The pizza's start sign stayed a button after it had left the view.
     {"foodcourt-pizza-again", 1},
     {"foodcourt-pizza", 1},
+    // Meat let go over the sauce bottles lay under them; meat grilled before the order was shown
+    // got its hint all the same, left up as the kitchen ended.
+    {"foodcourt-barbecue-burnt", 27},
+    {"foodcourt-barbecue-burnt", 9},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.

@@ -120,6 +120,10 @@ bool carriable(Object o) {
   return o.findScript<Drag>() != nullptr;
 }
 
+void showFirstHint(Object hand, bool stillToDo) {
+  if (stillToDo) show(hand);
+}
+
 void setButton(Object o, bool on) {
   o.script<GlintButton>().setEnabled(on);
 }

@@ -40,6 +40,9 @@ bool carriable(Object o);
 // What every kitchen does as its scene starts: the camera's shape, and its items kept in view.
 void openKitchen(Script& s);
 
+// The first hint of a kitchen, unless a quick child has already taken that step.
+void showFirstHint(Object hand, bool stillToDo);
+
 // The shell's sprite button on an object; taps are ignored while it is off.
 void setButton(Object o, bool on);
 

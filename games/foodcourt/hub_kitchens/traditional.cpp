@@ -76,7 +76,7 @@ StepChain Traditional::Start_Action() {
   co_await takeOrder(*this, {"women_ch", -2.44f, -0.16f, 0.2f, 4.7f, 0.1f, 2, 3, 4.2f});
   co_await seconds(0.2);
 
-  show(find("hand_1"));
+  showFirstHint(find("hand_1"), find("Tomato_Bowl").collider().enabled);
   bob(find("hand_1"), 0.19f, 0.9f, 0.7f);
   bob(find("hand_2"), 0.19f, 0.9f, 0.7f);
   for (const char* hand : {"hand_3", "hand_4", "hand_5", "hand_6"})

@@ -106,7 +106,7 @@ StepChain Fast_Food::Start_Action() {
 
   find("fries_closed_door").rotateTo({.x = -82.1f, .y = 1.1f, .time = 2.7f, .local = true});
   co_await seconds(2.7);
-  show(find("hand_1"));
+  showFirstHint(find("hand_1"), find("oven_collider").collider().enabled);
 }
 
 StepChain Fast_Food::Replay() {

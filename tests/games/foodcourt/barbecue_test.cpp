@@ -157,6 +157,16 @@ TEST(Barbecue, CustomerWalksInThenFirstHandShows) {
   EXPECT_TRUE(s.world().tweening(s["fries"], World::TweenKind::scale));
 }
 
+// A child who puts the meat on the grill before the order is shown gets no hint for it after.
+TEST(Barbecue, MeatGrilledEarlyCallsForNoHint) {
+  Barbecue b;
+  Stage& s = b.s;
+  s.run(3);
+  s.drop("raw_meat", "oven_collider");
+  s.run(8);
+  EXPECT_FALSE(s["hand_beef_1"].sprite().enabled);
+}
+
 TEST(Barbecue, OnlyBeefCooksAndOnlyOnTheGrill) {
   Barbecue b;
   Stage& s = b.s;
