@@ -76,6 +76,20 @@ const std::vector<Case> kKept = {
     {"popcorn-plain-making", 91},
     // A pack left lying met the machine's drop zone as the view zoomed.
     {"popcorn-back-key", 19},
+    // The dustbin's hint that the grill showed again after the burnt piece was in the bin.
+    {"foodcourt-barbecue-burnt", 1},
+    {"foodcourt-barbecue-burnt", 2},
+    // A patty whose collider was 64 px high, a hair short of it on screen.
+    {"foodcourt-fast-food-burnt", 1},
+    // A scoop let go under the flavour tubs, which covered it.
+    {"foodcourt-ice-cream", 1},
+    // The pizza's start sign stayed a button after it had left the view.
+    {"foodcourt-pizza-again", 1},
+    {"foodcourt-pizza", 1},
+    // Meat let go over the sauce bottles lay under them; meat grilled before the order was shown
+    // got its hint all the same, left up as the kitchen ended.
+    {"foodcourt-barbecue-burnt", 27},
+    {"foodcourt-barbecue-burnt", 9},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -88,17 +102,6 @@ struct Open {
 const std::vector<Open> kOpen = {
     // A hint that comes back after its step: the piping bag's, on the finished cake.
     {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
-    // The dustbin's hint stays up as the barbecue ends.
-    {"foodcourt-barbecue-burnt", 1, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
-    {"foodcourt-barbecue-burnt", 2, "hint hand 'hand_dustbin' still showing as 'Bar_Bq' ended"},
-    // Meat left at the edge shows too little to take again.
-    {"foodcourt-fast-food-burnt", 1, "'meat_1' is under 64 px on screen"},
-    // A cone spoon rests under a flavour button; the Next button never comes.
-    {"foodcourt-ice-cream", 1, "rests under 'ice_cream_Btn_6'"},
-    // The pizza menu's choice does not come back.
-    {"foodcourt-pizza-again", 1, "'Margherita_Pizza' is off screen"},
-    // The pizza's Next button never comes after play on the oven.
-    {"foodcourt-pizza", 1, "'Next_Btn' is off screen"},
 };
 
 // The open findings that the batch does not play already.

@@ -24,7 +24,7 @@ constexpr std::array<Dish, 4> kOrders = {kRoast, kTurkey, kSausage, kTurkey};
 }  // namespace
 
 void Bar_B_Q::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openKitchen(*this);
   run(Start_Action());
 }
 
@@ -42,18 +42,8 @@ StepChain Bar_B_Q::Start_Action() {
   dress(ran);
   co_await seconds(2.1);
 
-  Object customer = find("Arabian_Ch");
-  walkIn(*this, customer, 4.8f, 1.1f, 0.2f, 2.7f);
-  co_await seconds(2.7);
-
-  arrive(*this, customer);
-  co_await seconds(0.9);
-
-  scaleLocal(find("text_1"), 2, 2.7f);
-  co_await seconds(4.7);
-
-  hide(find("text_1"));
-  show(find("hand_beef_1"));
+  co_await takeOrder(*this, {"Arabian_Ch", 4.8f, 1.1f, 0.2f, 2.7f, 0.9f, 2, 2.7f, 4.7f});
+  showFirstHint(find("hand_beef_1"), findTag("beef").collider().enabled);
   bob(find("hand_beef_1"), -1.78f, -0.61f, 0.7f);
   bob(find("hand_beef_2"), 0.32f, -0.07f, 0.7f);
   bob(find("hand_beef_3"), kItemHandEnd.x, kItemHandEnd.y, 0.7f);

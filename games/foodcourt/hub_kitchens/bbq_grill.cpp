@@ -66,7 +66,8 @@ void Collider_Bar_B_Q::burnFade() {
   Object burnt = find("roast_burn");
   ready.sprite().color = {1, 1, 1, ready.sprite().color.a - kFadeStep};
   burnt.sprite().color = {1, 1, 1, burnt.sprite().color.a + kFadeStep};
-  if (burnt.sprite().color.a < kBurnt) return;
+  // A piece that went into the dustbin no longer calls for it.
+  if (burnt.sprite().color.a < kBurnt || !carriable(ready)) return;
   hide(find("hand_beef_2"));
   show(find("hand_dustbin"));
   find("plate").collider().enabled = false;

@@ -1,6 +1,8 @@
 #include "games/foodcourt/hub_kitchens/court.hpp"
 
+#include <algorithm>
 #include <array>
+#include <glm/common.hpp>
 
 #include "platform/scene/world.hpp"
 #include "shell/drag.hpp"
@@ -66,6 +68,48 @@ void takeSprite(Object to, Object from) {
 
 void letCarry(Object o) {
   o.addScript<Drag>();
+  keepInView(o);
+}
+
+namespace {
+
+constexpr float kBannerW = 220, kBannerH = 40;  // the banner's corners, in pixels
+
+// How far, on screen, the item's collider must move to lie whole in the view and out of the
+// banner's corners.
+glm::vec2 wayIntoView(World& w, Object o) {
+  glm::vec3 mn, mx;
+  w.colliderBox(o, mn, mx);
+  const glm::vec2 a = w.worldToScreen(mn), b = w.worldToScreen(mx);
+  const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+  glm::vec2 vmin, vmax;
+  w.view(vmin, vmax);
+  const glm::vec2 way = glm::max(vmin - lo, glm::vec2(0)) - glm::max(hi - vmax, glm::vec2(0));
+  const glm::vec2 c = (lo + hi) / 2.0f + way;
+  const bool inCorner = c.x < vmin.x + kBannerW || c.x > vmax.x - kBannerW;
+  if (inCorner && c.y < vmin.y + kBannerH) return {way.x, way.y + vmin.y + kBannerH - c.y};
+  return way;
+}
+
+void stayInView(Object o) {
+  World& w = o.world();
+  const glm::vec2 way = wayIntoView(w, o);
+  if (way == glm::vec2(0)) return;
+  const glm::vec3 here = o.worldPosition();
+  const glm::vec3 there = w.screenToWorld(w.worldToScreen(here) + way);
+  o.setWorldPosition({there.x, there.y, here.z});
+}
+
+}  // namespace
+
+void keepInView(Object o) {
+  o.script<Drag>().ActionMoveEvent = [o] { stayInView(o); };
+}
+
+void openKitchen(Script& s) {
+  s.world().mainCamera().camera().aspect = 1.5f;
+  for (Object o : s.world().all(false))
+    if (carriable(o)) keepInView(o);
 }
 
 void stopCarry(Object o) {
@@ -74,6 +118,10 @@ void stopCarry(Object o) {
 
 bool carriable(Object o) {
   return o.findScript<Drag>() != nullptr;
+}
+
+void showFirstHint(Object hand, bool stillToDo) {
+  if (stillToDo) show(hand);
 }
 
 void setButton(Object o, bool on) {
@@ -127,6 +175,20 @@ void openThroughLoading(World& w, int number) {
 void openDirect(World& w, const std::string& scene, int number) {
   LoadingScene::SceneNumber = number;
   w.loadScene(scene);
+}
+
+StepChain takeOrder(Script& s, CustomerOrder o) {
+  Object customer = s.find(o.customer);
+  walkIn(s, customer, o.x, o.y, o.scale, o.walk);
+  co_await seconds(o.walk);
+
+  arrive(s, customer);
+  if (o.pause > 0) co_await seconds(o.pause);
+
+  Object bubble = s.find(o.bubble);
+  scaleLocal(bubble, o.bubbleScale, o.opening);
+  co_await seconds(o.shown);
+  hide(bubble);
 }
 
 StepChain finishVisit(Script& s, Finish f) {

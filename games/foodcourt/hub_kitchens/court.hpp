@@ -30,10 +30,18 @@ void arrive(const Script& s, Object customer);
 // The sprite of `from` shown by `to`.
 void takeSprite(Object to, Object from);
 
-// Items the player may carry; accepted items stop at once, even under a finger.
+// Items the player may carry; accepted items stop at once, even under a finger. A carried item
+// stops at the edge of the view, whole, where a child can see and take it again.
 void letCarry(Object o);
+void keepInView(Object o);
 void stopCarry(Object o);
 bool carriable(Object o);
+
+// What every kitchen does as its scene starts: the camera's shape, and its items kept in view.
+void openKitchen(Script& s);
+
+// The first hint of a kitchen, unless a quick child has already taken that step.
+void showFirstHint(Object hand, bool stillToDo);
 
 // The shell's sprite button on an object; taps are ignored while it is off.
 void setButton(Object o, bool on);
@@ -66,6 +74,17 @@ void openMoreGames(World& w);
 }  // namespace sm::foodcourt
 
 namespace sm::foodcourt {
+
+// The customer walks to the counter, growing or shrinking to its size there, and shows the order
+// in its bubble, which closes again.
+struct CustomerOrder {
+  const char* customer;
+  float x, y, scale, walk;  // where the customer stops, its size there and the walk's time
+  float pause;              // from standing still to the bubble opening
+  float bubbleScale, opening, shown;  // the bubble's size, its opening, and the wait to its close
+  const char* bubble = "text_1";
+};
+StepChain takeOrder(Script& s, CustomerOrder o);
 
 // The end of a shop visit: the kitchen is marked done and the hub opens again.
 struct Finish {

@@ -5,14 +5,6 @@
 
 namespace sm::foodcourt {
 
-void Dustbin::hideHand() const {
-  Object hand = find("hand_dustbin");
-  if (plan().handOff)
-    hide(hand);
-  else
-    hand.sprite().order = -1;
-}
-
 StepChain Dustbin::take(Object other) {
   co_await seconds(0.1);
   const DustbinPlan& p = plan();
@@ -26,22 +18,22 @@ StepChain Dustbin::take(Object other) {
   other.sprite().order = 15;
   find(p.burntLayer).sprite().order = 15;
   moveLocal(other, -0.05f, 0.1f, 0.3f);
-  hideHand();
+  hide(find("hand_dustbin"));
   co_await seconds(p.settle);
 
   for (const char* b : p.bursts) burst(find(b));
   moveLocal(find(p.replay), p.x, p.y, p.time, p.ease);
   afterSlide();
-  if (!p.handOff) co_return;
+  if (!p.hideAgain) co_return;
   co_await seconds(0.1);
-  hideHand();
+  hide(find("hand_dustbin"));
 }
 
 const DustbinPlan& Basket_Collider::plan() const {
   static const DustbinPlan barbecue{.piece = "roast_ready",
                                     .burntLayer = "roast_burn",
                                     .settle = 0.3f,
-                                    .handOff = false,
+                                    .hideAgain = false,
                                     .bursts = {"hit", "hit1", "hit2"},
                                     .replay = "replay_btn",
                                     .x = 2.24f,

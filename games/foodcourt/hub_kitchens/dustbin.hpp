@@ -10,8 +10,8 @@ namespace sm::foodcourt {
 struct DustbinPlan {
   const char* piece;
   const char* burntLayer;
-  float settle;  // wait after the piece is taken
-  bool handOff;  // the dustbin's hand is switched off, else sunk beneath everything
+  float settle;                     // wait after the piece is taken
+  bool hideAgain;                   // the hand once more, after the grill has stopped showing it
   std::vector<const char*> bursts;  // with the slide-in
   const char* replay;
   float x, y, time;
@@ -29,7 +29,6 @@ class Dustbin : public Script {
 
  private:
   StepChain take(Object other);
-  void hideHand() const;
 };
 
 class Basket_Collider : public Dustbin {

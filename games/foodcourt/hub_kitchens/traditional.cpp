@@ -46,7 +46,7 @@ constexpr float kShelfX = -12.609f, kShelfY = 0.246f;
 }  // namespace
 
 void Traditional::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openKitchen(*this);
   run(Random_Function());
   run(Start_Action());
 }
@@ -72,21 +72,11 @@ StepChain Traditional::Start_Action() {
 
   right.sprite().order = 1;
   left.sprite().order = 1;
-  Object customer = find("women_ch");
-  customer.animator().enabled = true;
-  walkIn(*this, customer, -2.44f, -0.16f, 0.2f, 4.7f);
-  co_await seconds(4.7);
-
-  arrive(*this, customer);
-  co_await seconds(0.1);
-
-  scaleLocal(find("text_1"), 2, 3);
-  co_await seconds(4.2);
-
-  hide(find("text_1"));
+  find("women_ch").animator().enabled = true;
+  co_await takeOrder(*this, {"women_ch", -2.44f, -0.16f, 0.2f, 4.7f, 0.1f, 2, 3, 4.2f});
   co_await seconds(0.2);
 
-  show(find("hand_1"));
+  showFirstHint(find("hand_1"), find("Tomato_Bowl").collider().enabled);
   bob(find("hand_1"), 0.19f, 0.9f, 0.7f);
   bob(find("hand_2"), 0.19f, 0.9f, 0.7f);
   for (const char* hand : {"hand_3", "hand_4", "hand_5", "hand_6"})

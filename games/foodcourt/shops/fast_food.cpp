@@ -62,7 +62,7 @@ constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce"
 }  // namespace
 
 void Fast_Food::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openKitchen(*this);
   run(Random_Function());
 }
 
@@ -93,15 +93,7 @@ void Fast_Food::givePatties(int kind) {
 
 StepChain Fast_Food::Start_Action() {
   co_await seconds(2.1);
-  Object customer = find("women_ch");
-  walkIn(*this, customer, -2.91f, -0.89f, 0.25f, 4.7f);
-  co_await seconds(4.7);
-
-  arrive(*this, customer);
-  scaleLocal(find("text_1"), 2, 2.7f);
-  co_await seconds(4.7);
-
-  hide(find("text_1"));
+  co_await takeOrder(*this, {"women_ch", -2.91f, -0.89f, 0.25f, 4.7f, 0, 2, 2.7f, 4.7f});
   bob(find("hand_1"), 2.86f, -2.2f, 0.7f);
   bob(find("hand_1a"), 2.92f, -0.22f, 0.7f);
   bob(find("hand_2"), 2.92f, -0.22f, 0.7f);
@@ -114,7 +106,7 @@ StepChain Fast_Food::Start_Action() {
 
   find("fries_closed_door").rotateTo({.x = -82.1f, .y = 1.1f, .time = 2.7f, .local = true});
   co_await seconds(2.7);
-  show(find("hand_1"));
+  showFirstHint(find("hand_1"), find("oven_collider").collider().enabled);
 }
 
 StepChain Fast_Food::Replay() {
@@ -339,7 +331,7 @@ const DustbinPlan& Basket_Collider_Fast_Food::plan() const {
   static const DustbinPlan fastFood{.piece = "meat_1",
                                     .burntLayer = "burn",
                                     .settle = 0.1f,
-                                    .handOff = true,
+                                    .hideAgain = true,
                                     .bursts = {},
                                     .replay = "Reply",
                                     .x = 2.7f,

@@ -37,7 +37,7 @@ std::string numbered(const char* prefix, int n) {
 }  // namespace
 
 void Scene_Ice_Cream::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openKitchen(*this);
   run(Start_Action());
 }
 

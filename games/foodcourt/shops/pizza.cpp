@@ -66,7 +66,7 @@ void dropCue(const Script& s) {
 }  // namespace
 
 void Pizza_Scene::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openKitchen(*this);
   run(Randoms());
   run(Start_Action());
 }
@@ -104,6 +104,8 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   // The customer comes in once a visit, however often the sign is tapped.
   if (walkedIn_) co_return;
   walkedIn_ = true;
+  // The sign has done its work: it leaves and is a button no more.
+  setButton(find("Margherita_Pizza"), false);
   co_await seconds(0.1);
   sound(find("clicks"));
   for (const char* hit : {"hit", "hit1", "hit2"}) burst(find(hit));
@@ -113,18 +115,8 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   co_await seconds(1.6);
 
   hide(find("alpha"));
-  Object customer = find("Character");
-  walkIn(*this, customer, -2.97f, 1.25f, 0.3f, 4.7f);
-  co_await seconds(4.7);
-
-  arrive(*this, customer);
-  co_await seconds(1.3);
-
-  Object bubble = find("Margretta-Pizza-Please!!!");
-  scaleLocal(bubble, 2.7f, 1.1f);
-  co_await seconds(4.7);
-
-  hide(bubble);
+  co_await takeOrder(*this, {"Character", -2.97f, 1.25f, 0.3f, 4.7f, 1.3f, 2.7f, 1.1f, 4.7f,
+                             "Margretta-Pizza-Please!!!"});
   co_await seconds(0.5);
 
   moveLocal(find("All_Mar"), -2.46f, -1.08f, 1.5f);
@@ -137,7 +129,7 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
 
   // A bottle already on the dough is left still.
   if (carriable(bottle))
-    bottle.rotateTo({.z = -15, .time = 0.2f, .local = true, .loop = Loop::pingPong});
+    bottle.shake({.amount = {0, 0, -15}, .time = 0.2f, .loop = Loop::pingPong});
 }
 
 StepChain Pizza_Scene::Replay() {
@@ -173,7 +165,7 @@ void Collider_Pizza::offer(int which) {
 StepChain Collider_Pizza::sauce(Object bottle) {
   dropCue(*this);
   hide(find("hand_1"));
-  bottle.rotateTo({.z = 0, .time = 1, .local = true});
+  bottle.shake({.amount = {0, 0, 0}, .time = 1});  // ends the wobble
   stopCarry(bottle);
   bottle.collider().enabled = false;
   zoomOnDough(*this);

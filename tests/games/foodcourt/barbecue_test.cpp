@@ -105,11 +105,6 @@ struct Barbecue {
     return s["plate"].script<Collider_Bar_B_Q>().fill_decrease ||
            s["oven_collider"].script<Collider_Bar_B_Q>().fill_decrease;
   }
-  bool carriable(const char* name) const {
-    for (Script* sc : s[name].scripts())
-      if (sc->carriesObject() && !sc->destroyed()) return true;
-    return false;
-  }
   // Where the item hand's bob starts and ends, in the world.
   std::pair<glm::vec3, glm::vec3> itemHandWay() const {
     const glm::mat4 path = s["hand_beef_3_path"].worldMatrix();
@@ -117,7 +112,7 @@ struct Barbecue {
             glm::vec3(path * glm::vec4(kItemHandEnd, 0, 1))};
   }
   // From the scene start to the cooked piece ready to be carried.
-  void cookTheMeat() {
+  void cook() {
     s.run(10.5);
     s.drop("raw_meat", "oven_collider");
     s.run(9.7);
@@ -162,6 +157,16 @@ TEST(Barbecue, CustomerWalksInThenFirstHandShows) {
   EXPECT_TRUE(s.world().tweening(s["fries"], World::TweenKind::scale));
 }
 
+// A child who puts the meat on the grill before the order is shown gets no hint for it after.
+TEST(Barbecue, MeatGrilledEarlyCallsForNoHint) {
+  Barbecue b;
+  Stage& s = b.s;
+  s.run(3);
+  s.drop("raw_meat", "oven_collider");
+  s.run(8);
+  EXPECT_FALSE(s["hand_beef_1"].sprite().enabled);
+}
+
 TEST(Barbecue, OnlyBeefCooksAndOnlyOnTheGrill) {
   Barbecue b;
   Stage& s = b.s;
@@ -170,14 +175,14 @@ TEST(Barbecue, OnlyBeefCooksAndOnlyOnTheGrill) {
   s.drop("fries", "oven_collider");
   s.drop("raw_meat", "plate");
   s.run(1);
-  EXPECT_TRUE(b.carriable("fries"));
-  EXPECT_TRUE(b.carriable("raw_meat"));
+  EXPECT_TRUE(b.s.carries("fries"));
+  EXPECT_TRUE(b.s.carries("raw_meat"));
   s.drop("raw_meat", "oven_collider");
   s.run(9.6);
-  EXPECT_FALSE(b.carriable("raw_meat"));
-  EXPECT_FALSE(b.carriable("roast_ready"));
+  EXPECT_FALSE(b.s.carries("raw_meat"));
+  EXPECT_FALSE(b.s.carries("roast_ready"));
   s.run(0.1);
-  EXPECT_TRUE(b.carriable("roast_ready"));
+  EXPECT_TRUE(b.s.carries("roast_ready"));
   EXPECT_TRUE(b.burning());
   EXPECT_TRUE(s["hand_beef_2"].sprite().enabled);
   EXPECT_EQ(s["raw_meat"].parent(), s["oven_collider"]);
@@ -187,7 +192,7 @@ TEST(Barbecue, OnlyBeefCooksAndOnlyOnTheGrill) {
 TEST(Barbecue, WholeDishToTheNextButton) {
   Barbecue b;
   Stage& s = b.s;
-  b.cookTheMeat();
+  b.cook();
   s.drop("roast_ready", "plate");
   s.run(0.1);
   EXPECT_FALSE(b.burning());
@@ -196,8 +201,8 @@ TEST(Barbecue, WholeDishToTheNextButton) {
   EXPECT_EQ(s["roast_ready"].parent(), s["plate"]);
   EXPECT_EQ(s["roast_burn"].sprite().color.a, alpha);
   for (auto [piece, tag] : Barbecue::kPieces) {
-    ASSERT_TRUE(b.carriable(piece)) << piece;
-    EXPECT_FALSE(b.carriable(piece == Barbecue::kPieces[5].first ? "fries" : "capsicum_1"));
+    ASSERT_TRUE(b.s.carries(piece)) << piece;
+    EXPECT_FALSE(b.s.carries(piece == Barbecue::kPieces[5].first ? "fries" : "capsicum_1"));
     EXPECT_TRUE(s["hand_beef_3"].sprite().enabled);
     const auto [from, to] = b.itemHandWay();
     EXPECT_NEAR(glm::distance(from, s[piece].worldPosition()), 0, 1e-3) << piece;
@@ -207,14 +212,14 @@ TEST(Barbecue, WholeDishToTheNextButton) {
     s.run(3.3);
     EXPECT_EQ(s[piece].parent(), s["plate"]) << piece;
   }
-  EXPECT_FALSE(b.carriable("fries"));
+  EXPECT_FALSE(b.s.carries("fries"));
   s.run(1.1);
-  EXPECT_TRUE(b.carriable("fries"));
+  EXPECT_TRUE(b.s.carries("fries"));
   EXPECT_NEAR(glm::distance(b.itemHandWay().first, s["fries"].worldPosition()), 0, 1e-3);
   EXPECT_NEAR(s["fries_closed_door"].angles().x, -57, 0.5);
   s.drop("fries", "plate");
   s.run(4.5);
-  for (auto [bottle, tag] : Barbecue::kBottles) EXPECT_TRUE(b.carriable(bottle)) << bottle;
+  for (auto [bottle, tag] : Barbecue::kBottles) EXPECT_TRUE(b.s.carries(bottle)) << bottle;
   s.drop("bottle_g", "plate");
   s.run(3);
   EXPECT_TRUE(s["G_d"].sprite().enabled);
@@ -231,7 +236,7 @@ TEST(Barbecue, WholeDishToTheNextButton) {
 TEST(Barbecue, BurntPieceGoesToTheDustbinAndReplayComes) {
   Barbecue b;
   Stage& s = b.s;
-  b.cookTheMeat();
+  b.cook();
   s.frames(195);
   EXPECT_TRUE(s["plate"].collider().enabled);
   s.frames(10);
@@ -244,7 +249,11 @@ TEST(Barbecue, BurntPieceGoesToTheDustbinAndReplayComes) {
   EXPECT_EQ(s["roast_ready"].parent(), s["collider_basket"]);
   EXPECT_NEAR(at(s["replay_btn"]).x, 2.24f, 1e-3);
   EXPECT_NEAR(at(s["replay_btn"]).y, -0.73f, 1e-3);
-  EXPECT_LT(s["hand_dustbin"].sprite().order, 0);
+  // The piece chars on in the bin, but the hand that called for the bin stays off.
+  const float burnt = s["roast_burn"].sprite().color.a;
+  s.frames(30);
+  EXPECT_GT(s["roast_burn"].sprite().color.a, burnt);
+  EXPECT_FALSE(s["hand_dustbin"].sprite().enabled);
   b.kitchen->object().send("Replay");
   s.run(0.2);
   EXPECT_EQ(LoadingScene::SceneNumber, 14);
@@ -252,32 +261,11 @@ TEST(Barbecue, BurntPieceGoesToTheDustbinAndReplayComes) {
   EXPECT_EQ(s.world().prefs().getInt("barbq_p"), 0);
 }
 
-// The piece laid on the plate in each frame around the burn: once the plate has it, it is
-// served, whatever burnt in the plate's wait.
+// The piece laid on the plate in each frame around the burn.
 TEST(Barbecue, DropAroundTheBurnIsServedOrRefusedWhole) {
-  int served = 0, refused = 0;
-  for (int frame = 185; frame <= 205; ++frame) {
-    Barbecue b;
-    Stage& s = b.s;
-    b.cookTheMeat();
-    s.frames(frame);
-    s.drop("roast_ready", "plate");
-    s.run(3);
-    if (s["roast_ready"].parent() == s["plate"]) {
-      ++served;
-      EXPECT_FALSE(b.burning()) << frame;
-      EXPECT_TRUE(s["plate"].collider().enabled) << frame;
-      EXPECT_FALSE(s["collider_basket"].collider().enabled) << frame;
-      EXPECT_FALSE(s["hand_dustbin"].sprite().enabled) << frame;
-    } else {
-      ++refused;
-      EXPECT_TRUE(b.carriable("roast_ready")) << frame;
-      EXPECT_TRUE(s["collider_basket"].collider().enabled) << frame;
-      EXPECT_TRUE(s["hand_dustbin"].sprite().enabled) << frame;
-    }
-  }
-  EXPECT_GT(served, 0);
-  EXPECT_GT(refused, 0);
+  std::vector<int> frames;
+  for (int frame = 185; frame <= 205; ++frame) frames.push_back(frame);
+  dropAroundTheBurn<Barbecue>("roast_ready", frames);
 }
 
 TEST(Barbecue, NextMarksTheKitchenDone) {

@@ -92,13 +92,8 @@ struct Kitchen {
     auto* plate = s["plate"].findScript<Collider_Fast_Food>();
     return s["oven_collider"].script<Collider_Fast_Food>().burn || (plate && plate->burn);
   }
-  bool carriable(const char* name) {
-    for (Script* sc : s[name].scripts())
-      if (sc->carriesObject() && !sc->destroyed()) return true;
-    return false;
-  }
   // From the scene start to the cooked patty ready to be carried.
-  void cookThePatty() {
+  void cook() {
     s.run(15.1);
     s.drop("meat_1", "oven_collider");
     s.run(7.7);
@@ -130,7 +125,7 @@ TEST(FastFood, PattyToppingsSauceAndServing) {
   EXPECT_TRUE(s["hand_1"].sprite().enabled);
   s.drop("meat_1", "oven_collider");
   s.run(7.7);
-  EXPECT_TRUE(k.carriable("meat_1"));
+  EXPECT_TRUE(k.s.carries("meat_1"));
   EXPECT_GT(s["ready"].sprite().color.a, 1);
   s.drop("meat_1", "plate");
   s.run(6.6);
@@ -155,7 +150,7 @@ TEST(FastFood, PattyToppingsSauceAndServing) {
   s.run(4.6);
   EXPECT_TRUE(s["tomato_k"].sprite().enabled);
   EXPECT_FALSE(s["mastard"].sprite().enabled);
-  EXPECT_TRUE(k.carriable("plate"));
+  EXPECT_TRUE(k.s.carries("plate"));
   EXPECT_TRUE(s["collider_ch"].collider().enabled);
 
   s.drop("plate", "collider_ch");
@@ -172,40 +167,19 @@ TEST(FastFood, PattyToppingsSauceAndServing) {
   EXPECT_EQ(GameManager::Instance().Home_2, 1);
 }
 
-// The patty laid on the plate in each frame from just before its burning starts to just past the
-// point where it is burnt: once the plate has it, it is served and never burns there.
+// The patty laid on the plate in each frame from just before its burning starts, and around the
+// point where it is burnt.
 TEST(FastFood, DropAroundBothBurnRacesIsServedOrRefusedWhole) {
-  int served = 0, refused = 0;
   std::vector<int> frames;
   for (int f = 0; f <= 45; f += 3) frames.push_back(f);  // the 0.6 s before the burning starts
   for (int f = 280; f <= 300; ++f) frames.push_back(f);  // around the burnt look at 0.5
-  for (int frame : frames) {
-    Kitchen k;
-    Stage& s = k.s;
-    k.cookThePatty();
-    s.frames(frame);
-    s.drop("meat_1", "plate");
-    s.run(2);
-    if (s["meat_1"].parent() == s["plate"]) {
-      ++served;
-      EXPECT_FALSE(k.burning()) << frame;
-      EXPECT_TRUE(s["plate"].collider().enabled) << frame;
-      EXPECT_FALSE(s["collider_basket"].collider().enabled) << frame;
-      EXPECT_FALSE(s["hand_dustbin"].sprite().enabled) << frame;
-    } else {
-      ++refused;
-      EXPECT_TRUE(k.carriable("meat_1")) << frame;
-      EXPECT_TRUE(s["collider_basket"].collider().enabled) << frame;
-    }
-  }
-  EXPECT_GT(served, 0);
-  EXPECT_GT(refused, 0);
+  dropAroundTheBurn<Kitchen>("meat_1", frames);
 }
 
 TEST(FastFood, BurntPattyToTheDustbinThenReplay) {
   Kitchen k;
   Stage& s = k.s;
-  k.cookThePatty();
+  k.cook();
   s.run(3);
   EXPECT_TRUE(s["sad_lip"].sprite().enabled);
   EXPECT_TRUE(s["plate"].collider().enabled);

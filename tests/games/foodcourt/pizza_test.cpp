@@ -4,6 +4,7 @@
 
 #include "games/foodcourt/shops/pizza.hpp"
 #include "shell/game_manager.hpp"
+#include "shell/glint_button.hpp"
 #include "shell/loading_scene.hpp"
 #include "stage.hpp"
 
@@ -83,11 +84,6 @@ struct Kitchen {
     kitchen = &s.attach<Pizza_Scene>("Character");
     s.frames(1);
   }
-  bool carriable(const char* name) {
-    for (Script* sc : s[name].scripts())
-      if (sc->carriesObject() && !sc->destroyed()) return true;
-    return false;
-  }
   void walkIn() {
     kitchen->object().send("Marghetto_Pizza");
     s.run(14.6);
@@ -123,11 +119,12 @@ TEST(Pizza, EachOrderDressesItsPiecesPizzaAndBubble) {
 }
 
 // A second tap on the sign brings no second customer, and the bottle, once on the dough, is not
-// set wobbling again.
+// set wobbling again. The sign that left is no button any more.
 TEST(Pizza, OneWalkInAndATakenBottleStaysStill) {
   Kitchen k;
   Stage& s = k.s;
   k.kitchen->object().send("Marghetto_Pizza");
+  EXPECT_FALSE(s["Margherita_Pizza"].script<GlintButton>().enabled());
   s.run(5);
   k.kitchen->object().send("Marghetto_Pizza");
   s.run(9.6);
@@ -136,6 +133,7 @@ TEST(Pizza, OneWalkInAndATakenBottleStaysStill) {
   s.run(6);
   EXPECT_FALSE(s["tomato-sauce"].collider().enabled);
   EXPECT_FALSE(s.world().tweening(s["tomato-sauce"], World::TweenKind::rotate));
+  EXPECT_FALSE(s.world().tweening(s["tomato-sauce"], World::TweenKind::shake));
   EXPECT_NEAR(s["tomato-sauce"].angles().z, 0, 1e-3);
 }
 
@@ -162,11 +160,11 @@ TEST(Pizza, DoughPanTrayAndCustomer) {
   s.run(6.5);
   EXPECT_FALSE(demo.activeSelf());
   EXPECT_TRUE(s["pizza-tray"].collider().enabled);
-  EXPECT_TRUE(k.carriable("ready_marghritto"));
+  EXPECT_TRUE(k.s.carries("ready_marghritto"));
   s.drop("ready_marghritto", "pizza-tray");
   s.run(3.5);
   EXPECT_EQ(s["ready_marghritto"].parent(), s["pizza-tray"]);
-  EXPECT_TRUE(k.carriable("pizza-tray"));
+  EXPECT_TRUE(k.s.carries("pizza-tray"));
   EXPECT_NEAR(s["Back_Ground"].scale().x, 1, 1e-3);
 
   s.drop("pizza-tray", "collider_ch");

@@ -82,6 +82,12 @@ void Stage::carriable(const std::string& name) {
   o.collider().enabled = true;
 }
 
+bool Stage::carries(const std::string& name) const {
+  for (Script* sc : (*this)[name].scripts())
+    if (sc->carriesObject() && !sc->destroyed()) return true;
+  return false;
+}
+
 void Stage::button(const std::string& name) {
   (*this)[name].addScript<GlintButton>();
 }

@@ -3,6 +3,9 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/scene/scene_book.hpp"
 #include "platform/scene/world.hpp"
@@ -26,6 +29,8 @@ class Stage {
   }
   // Lets the player carry it, as the scene does for the first items.
   void carriable(const std::string& name);
+  // Whether the player can still carry it.
+  bool carries(const std::string& name) const;
   void button(const std::string& name);
 
   void run(double seconds);
@@ -44,5 +49,30 @@ class Stage {
 };
 
 glm::vec3 at(Object o);
+
+// A grill's cooked piece laid on the plate at each of `frames` after it could first be carried,
+// each time in a fresh kitchen: once the plate has it, it is served whole, whichever frame the
+// drop came in; else it stays the player's, for the dustbin. Both must happen.
+template <class Kitchen>
+void dropAroundTheBurn(const char* piece, const std::vector<int>& frames) {
+  int served = 0, refused = 0;
+  for (int frame : frames) {
+    Kitchen k;
+    Stage& s = k.s;
+    k.cook();
+    s.frames(frame);
+    s.drop(piece, "plate");
+    s.run(3);
+    const bool onPlate = s[piece].parent() == s["plate"];
+    (onPlate ? served : refused)++;
+    EXPECT_EQ(k.burning(), !onPlate) << frame;
+    EXPECT_EQ(s.carries(piece), !onPlate) << frame;
+    EXPECT_EQ(s["plate"].collider().enabled, onPlate) << frame;
+    EXPECT_EQ(s["collider_basket"].collider().enabled, !onPlate) << frame;
+    EXPECT_EQ(s["hand_dustbin"].sprite().enabled, !onPlate) << frame;
+  }
+  EXPECT_GT(served, 0);
+  EXPECT_GT(refused, 0);
+}
 
 }  // namespace sm::foodcourt
