@@ -59,6 +59,8 @@ const std::vector<Case> kKept = {
     {"sweets-stages", 2},
     {"sweets-menus", 6},
     {"sweets-stages", 5},
+    // The piping bag dropped as its tray slid in: its hint came back on the finished cake.
+    {"sweets-cake", 119},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -69,8 +71,6 @@ struct Open {
   std::string reason;
 };
 const std::vector<Open> kOpen = {
-    // A hint that comes back after its step: the piping bag's, on the finished cake.
-    {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
     // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
     {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
     {"popcorn-cake-topping", 3, "'pop_6' is under 64 px on screen"},
