@@ -71,6 +71,8 @@ struct Open {
   std::string reason;
 };
 const std::vector<Open> kOpen = {
+    // Once the trophy is chosen, the practice list waits for the next visit to the stages.
+    {"sweets-stages", 21, "'practice1' is off screen"},
     // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
     {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
     {"popcorn-cake-topping", 3, "'pop_6' is under 64 px on screen"},
