@@ -61,6 +61,11 @@ const std::vector<Case> kKept = {
     {"sweets-stages", 5},
     // The piping bag dropped as its tray slid in: its hint came back on the finished cake.
     {"sweets-cake", 119},
+    // A face or gift chosen early: the list's arrows, gone with their board, were still waited for.
+    {"sweets-gift-cookies", 30},
+    {"sweets-gift-cookies", 51},
+    // The oven door opened as the oven slid in: its hint came back.
+    {"sweets-gift-cookies", 42},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -73,6 +78,8 @@ struct Open {
 const std::vector<Open> kOpen = {
     // Once the trophy is chosen, the practice list waits for the next visit to the stages.
     {"sweets-stages", 21, "'practice1' is off screen"},
+    // Two fingers on the gift list: the cookie sheet meets the gift box untouched.
+    {"sweets-gift-cookies", 52, "an item met a drop zone while nobody held it"},
     // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
     {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
     {"popcorn-cake-topping", 3, "'pop_6' is under 64 px on screen"},

@@ -60,7 +60,8 @@ Pairs batter(const Batter& b) {
   pairs.push_back(emptyBowl(
       {scale("mix_layer_new", {.x = 0, .y = 0, .time = 5}),
        move("mix_layer_new", {.x = b.pourTo.x, .y = b.pourTo.y, .time = 3}), b.trayBatter},
-      slideIn({move("oven", {.x = -1.9f, .time = 2, .ease = bounce})}, 2.2, {show("hand10")})));
+      slideIn({move("oven", {.x = -1.9f, .time = 2, .ease = bounce})}, 2.2,
+              {hintFor("hand10", "oven_door")})));
   return pairs;
 }
 

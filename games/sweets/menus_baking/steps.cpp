@@ -49,7 +49,9 @@ Act destroyObject(std::string name) {
 }
 Act hintFor(std::string hand, std::string item) {
   return [hand, item](Stage& s) {
-    if (s[item].collider().enabled) s[hand].sprite().enabled = true;
+    Object o = s[item];
+    const GlintButton* button = o.findScript<GlintButton>();
+    if (button ? button->enabled() : o.collider().enabled) s[hand].sprite().enabled = true;
   };
 }
 

@@ -105,7 +105,7 @@ const Pairs& collider1::pairs() {
                  move("mix_layer_new", {.x = 2.16f, .y = 1.15f, .time = 3}),
                  scale("mix_layer_new2", {.x = 1.38f, .y = 1.16f, .time = 5})},
                 {{{sound("run"), move("oven", {.x = -1.9f, .time = 2, .ease = bounce})}, 2.2},
-                 {{show("hand10")}}}),
+                 {{hintFor("hand10", "oven_door")}}}),
   };
   return table;
 }
