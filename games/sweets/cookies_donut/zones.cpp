@@ -35,7 +35,7 @@ Pairs batter(const Batter& b) {
   std::vector<Act> knifeReady = {show("hand4")};
   knifeReady.insert(knifeReady.end(), b.knifeReady.begin(), b.knifeReady.end());
   Pairs pairs = {
-      crackEgg(slideIn({}, 1, {move("milk_pack", {.x = 2.81f, .time = 1.5f, .ease = bounce})})),
+      crackEgg(),
       pourCarton({"milk_pack", 44.4f, {1.8f, 1.38f}},
                  scale("bowl7_mixlayer_aim3", {.x = b.milkLevel, .y = b.milkLevel, .time = 5}),
                  -44.4f,

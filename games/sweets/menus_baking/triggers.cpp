@@ -67,9 +67,7 @@ Steps withFinale(Steps steps) {
 // strawberries, then into the tin.
 const Pairs& collider1::pairs() {
   static const Pairs table = {
-      crackEgg({{{sound("run")}, 1},
-                {{move("milk_pack", {.x = 2.81f, .time = 1.5f, .ease = bounce})}, 1.6},
-                {{show("hand2")}}}),
+      crackEgg(),
       pourCarton({"milk_pack", 91.43f, {1.54f, 1.18f}},
                  scale("bowl7_mixlayer_aim3", {.x = 1, .y = 1, .time = 5}), 0,
                  {{{sound("run"), move("knife", {.x = -1.79f, .time = 1.5f, .ease = elastic}),
