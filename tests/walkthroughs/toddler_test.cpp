@@ -78,7 +78,7 @@ struct Open {
 const std::vector<Open> kOpen = {
     // Once the trophy is chosen, the practice list waits for the next visit to the stages.
     {"sweets-stages", 21, "'practice1' is off screen"},
-    // Two fingers on the gift list: the cookie sheet meets the gift box untouched.
+    // The cookie sheet, draggable into the box, meets a gift button of the list untouched.
     {"sweets-gift-cookies", 52, "an item met a drop zone while nobody held it"},
     // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
     {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
