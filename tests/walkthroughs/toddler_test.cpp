@@ -90,6 +90,13 @@ const std::vector<Case> kKept = {
     // got its hint all the same, left up as the kitchen ended.
     {"foodcourt-barbecue-burnt", 27},
     {"foodcourt-barbecue-burnt", 9},
+    // The piping bag dropped as its tray slid in: its hint came back on the finished cake.
+    {"sweets-cake", 119},
+    // A face or gift chosen early: the list's arrows, gone with their board, were still waited for.
+    {"sweets-gift-cookies", 30},
+    {"sweets-gift-cookies", 51},
+    // The oven door opened as the oven slid in: its hint came back.
+    {"sweets-gift-cookies", 42},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -100,8 +107,10 @@ struct Open {
   std::string reason;
 };
 const std::vector<Open> kOpen = {
-    // A hint that comes back after its step: the piping bag's, on the finished cake.
-    {"sweets-cake", 119, "hint hand 'hand16' still showing as 'cake_making' ended"},
+    // Once the trophy is chosen, the practice list waits for the next visit to the stages.
+    {"sweets-stages", 21, "'practice1' is off screen"},
+    // The cookie sheet, draggable into the box, meets a gift button of the list untouched.
+    {"sweets-gift-cookies", 52, "an item met a drop zone while nobody held it"},
 };
 
 // The open findings that the batch does not play already.

@@ -9,6 +9,15 @@ Act trayIn() {
 
 using Arrow = cookies_making1::Arrow;
 
+// A list board that has left the view takes no more taps: its arrows and choices go quiet.
+void quieten(Object o) {
+  if (o.hasCollider()) o.collider().enabled = false;
+  for (Object child : o.children()) quieten(child);
+}
+Act boardGone(std::string board) {
+  return [board](Stage& s) { quieten(s[board]); };
+}
+
 }  // namespace
 
 const KitchenRoutines& donut_making::routines() {
@@ -105,19 +114,21 @@ StepChain cookies_making1::scroll(const Arrow& a) {
 StepChain cookies_making1::face_fun(int m) {
   static const Steps giftsNext = {{{}, 0.1},
                                   {{cue(), move("grid2", {.x = 12, .time = 0.5f})}, 0.7},
-                                  {{move("grid", {.x = 4, .time = 0.5f})}}};
+                                  {{move("grid", {.x = 4, .time = 0.5f}), boardGone("grid2")}}};
   if (m < 0 || m >= static_cast<int>(faces.size())) return {};
   find("cart").sprite().sprite = faces[m];
   return perform(*this, giftsNext);
 }
 
 StepChain cookies_making1::gift_fun(int w) {
-  static const Steps boxOpens = {
-      {{move("grid", {.x = 20, .time = 0.5f})}, 0.2},
-      {{[](Stage& s) {
-          if (!s["bowl"].findScript<Drag3>()) s["bowl"].addScript<Drag3>();
-        },
-        colliderOn("collider_gif"), show("gifhand"), colliderOn("bowl")}}};
+  static const Steps boxOpens = {{{move("grid", {.x = 20, .time = 0.5f})}, 0.2},
+                                 {{[](Stage& s) {
+                                     if (!s["bowl"].findScript<Drag3>())
+                                       s["bowl"].addScript<Drag3>();
+                                   },
+                                   colliderOn("collider_gif"), show("gifhand"), colliderOn("bowl")},
+                                  0.4},
+                                 {{boardGone("grid")}}};
   if (w < 0 || w >= static_cast<int>(giftss.size())) return {};
   find("tbl").sprite().order = 4;
   for (Object gift : giftss) {

@@ -35,7 +35,7 @@ Pairs batter(const Batter& b) {
   std::vector<Act> knifeReady = {show("hand4")};
   knifeReady.insert(knifeReady.end(), b.knifeReady.begin(), b.knifeReady.end());
   Pairs pairs = {
-      crackEgg(slideIn({}, 1, {move("milk_pack", {.x = 2.81f, .time = 1.5f, .ease = bounce})})),
+      crackEgg(),
       pourCarton({"milk_pack", 44.4f, {1.8f, 1.38f}},
                  scale("bowl7_mixlayer_aim3", {.x = b.milkLevel, .y = b.milkLevel, .time = 5}),
                  -44.4f,
@@ -60,7 +60,8 @@ Pairs batter(const Batter& b) {
   pairs.push_back(emptyBowl(
       {scale("mix_layer_new", {.x = 0, .y = 0, .time = 5}),
        move("mix_layer_new", {.x = b.pourTo.x, .y = b.pourTo.y, .time = 3}), b.trayBatter},
-      slideIn({move("oven", {.x = -1.9f, .time = 2, .ease = bounce})}, 2.2, {show("hand10")})));
+      slideIn({move("oven", {.x = -1.9f, .time = 2, .ease = bounce})}, 2.2,
+              {hintFor("hand10", "oven_door")})));
   return pairs;
 }
 

@@ -28,9 +28,7 @@ Pairs batter(const Jar& j) {
                      1.6},
                     {{show("hand4")}}};
   return {
-      crackEgg({{{sound("run")}, 1},
-                {{move("milk_pack", {.x = 2.81f, .time = 1.5f, .ease = bounce})}, 1.6},
-                {{show("hand2")}}}),
+      crackEgg(),
       pourCarton({"milk_pack", 44.4f, {1.8f, 1.38f}},
                  scale("bowl7_mixlayer_aim3", {.x = 1, .y = 1, .time = 5}), -44.4f, milkThen),
       cutPacket("packet_piece", "knife", "pack"),

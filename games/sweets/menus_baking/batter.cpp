@@ -19,12 +19,14 @@ std::vector<Act> tipOver(const Pour& p, const std::string& hand) {
 
 }  // namespace
 
-Pair crackEgg(Steps then) {
+Pair crackEgg() {
   return onBowl("egg",
                 {{{takeItem("hand1"), droppedAnimatorOn(), sound("eggcrack")}, 1.5},
                  {{animatorOn("crackegg1"), sound("eggdrop")}, 2},
                  {{cue(), move("egg_bowl", {.x = -8, .time = 1.1f, .ease = elastic})}, 0.5}},
-                std::move(then));
+                {{{sound("run")}, 1},
+                 {{move("milk_pack", {.x = 2.81f, .time = 1.5f, .ease = bounce})}, 1.6},
+                 {{show("hand2")}}});
 }
 
 Pair pourCarton(const Pour& c, Act fill, float tiltBack, Steps then) {

@@ -13,7 +13,7 @@ Pair pipeCone(const Cone& c, Steps then) {
 
 Steps coneComes(const std::string& cone) {
   return {{{move(cone, {.x = -2.33f, .time = 1, .ease = Ease::easeInBounce}), sound("run")}, 1.2},
-          {{show("conehand")}}};
+          {{hintFor("conehand", cone)}}};
 }
 
 Steps trayComes(std::vector<Act> first) {

@@ -47,6 +47,13 @@ Act activate(std::string name, bool on) {
 Act destroyObject(std::string name) {
   return [name](Stage& s) { s[name].destroy(); };
 }
+Act hintFor(std::string hand, std::string item) {
+  return [hand, item](Stage& s) {
+    Object o = s[item];
+    const GlintButton* button = o.findScript<GlintButton>();
+    if (button ? button->enabled() : o.collider().enabled) s[hand].sprite().enabled = true;
+  };
+}
 
 Act sound(std::string name) {
   return [name](Stage& s) { s[name].audio().play(); };

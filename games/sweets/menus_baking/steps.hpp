@@ -36,6 +36,9 @@ Act animatorOn(std::string name);
 Act animatorOff(std::string name);
 Act activate(std::string name, bool on);
 Act destroyObject(std::string name);
+// The hint of an item or button that can be used as soon as it slides in: once a quick hand has
+// used it, the hint stays hidden.
+Act hintFor(std::string hand, std::string item);
 
 // Sounds (audio sources) and particles, by object name.
 Act sound(std::string name);

@@ -67,9 +67,7 @@ Steps withFinale(Steps steps) {
 // strawberries, then into the tin.
 const Pairs& collider1::pairs() {
   static const Pairs table = {
-      crackEgg({{{sound("run")}, 1},
-                {{move("milk_pack", {.x = 2.81f, .time = 1.5f, .ease = bounce})}, 1.6},
-                {{show("hand2")}}}),
+      crackEgg(),
       pourCarton({"milk_pack", 91.43f, {1.54f, 1.18f}},
                  scale("bowl7_mixlayer_aim3", {.x = 1, .y = 1, .time = 5}), 0,
                  {{{sound("run"), move("knife", {.x = -1.79f, .time = 1.5f, .ease = elastic}),
@@ -105,7 +103,7 @@ const Pairs& collider1::pairs() {
                  move("mix_layer_new", {.x = 2.16f, .y = 1.15f, .time = 3}),
                  scale("mix_layer_new2", {.x = 1.38f, .y = 1.16f, .time = 5})},
                 {{{sound("run"), move("oven", {.x = -1.9f, .time = 2, .ease = bounce})}, 2.2},
-                 {{show("hand10")}}}),
+                 {{hintFor("hand10", "oven_door")}}}),
   };
   return table;
 }
@@ -143,7 +141,7 @@ const Pairs& collider4::pairs() {
         {{move("collider4", {.x = 0.6f, .y = 0.5f, .time = 1}),
           move("bowl2", {.x = -2.37f, .time = 1, .ease = dropIn}), sound("run")},
          1.2},
-        {{show("hand15")}}}},
+        {{hintFor("hand15", "bowl2")}}}},
       {"collider4",
        "bowl2",
        {{{takeItem("hand15"), turn("bowl2", {.z = -28.02f, .time = 0.8f}),
@@ -157,7 +155,7 @@ const Pairs& collider4::pairs() {
           move("bowl2", {.x = 14, .time = 1, .ease = bounce})},
          1.2},
         {{move("bowl5", {.x = -2.47f, .time = 1, .ease = bounce})}, 1.2},
-        {{show("hand16")}}}},
+        {{hintFor("hand16", "cupi2")}}}},
       {"collider4",
        "cupi2",
        {{{takeItem("hand16"), hide("cupi2"), show("cupi"), animatorOn("cake"), sound("creamsound")},

@@ -62,7 +62,8 @@ struct Pour {
   float tilt;  // about z, in degrees
   glm::vec2 at;
 };
-Pair crackEgg(Steps then);
+// The egg cracks into the bowl; the milk carton slides in and its cap's hint shows.
+Pair crackEgg();
 // The carton tips and pours while `fill` grows; it turns to `tiltBack` and leaves.
 Pair pourCarton(const Pour& carton, Act fill, float tiltBack, Steps then);
 Pair cutPacket(const std::string& piece, const std::string& knife, const std::string& pack);

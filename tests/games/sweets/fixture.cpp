@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "games/sweets/cookies_donut/register.hpp"
+#include "games/sweets/menus_baking/drag.hpp"
 #include "games/sweets/menus_baking/register.hpp"
 
 namespace sm::sweets::test {
@@ -125,6 +126,109 @@ void Kitchen::drop(const std::string& item, const std::string& target) {
   press(item);
   carryTo(target);
   release();
+}
+
+void Bakery::holdMixerIn() {
+  press("grinder");
+  carryTo((*this)["collider2"].worldPosition() + glm::vec3(0, 1.5f, 0));
+}
+
+void Bakery::putScenery(std::span<const char* const> names) {
+  for (const char* n : names) put(n).collider().enabled = false;
+}
+
+void Bakery::putBakingScenery() {
+  static const char* const family[] = {"baking_powder_layer",
+                                       "bb",
+                                       "bowl5",
+                                       "bowl7_mixlayer_aim1",
+                                       "bowl7_mixlayer_aim3",
+                                       "cake_tough",
+                                       "comp",
+                                       "crackegg1",
+                                       "cutting",
+                                       "dd",
+                                       "dmask",
+                                       "dragsound",
+                                       "egg_bowl",
+                                       "eggcrack",
+                                       "eggdrop",
+                                       "ff",
+                                       "grindersound",
+                                       "hit2",
+                                       "hit3",
+                                       "hitgrinder",
+                                       "hitmilk",
+                                       "hitnext",
+                                       "hitoven1",
+                                       "hitoven2",
+                                       "hitoven3",
+                                       "hitsugar",
+                                       "liquid",
+                                       "liquiddrop",
+                                       "milk_anim",
+                                       "mix_layer_final",
+                                       "mix_layer_new",
+                                       "mix_layer_new2",
+                                       "oven",
+                                       "oven_door1",
+                                       "ovensound",
+                                       "powder",
+                                       "powder2",
+                                       "powder3",
+                                       "powdersound",
+                                       "run",
+                                       "spoon_sugarlayer",
+                                       "stars",
+                                       "stawbery_layer0",
+                                       "stawbery_layer2",
+                                       "sugar_pot",
+                                       "taaray",
+                                       "tool1"};
+  putScenery(family);
+}
+
+void Bakery::putItems(std::span<const char* const> names) {
+  for (const char* n : names) {
+    Object item = put(n);
+    item.collider().enabled = false;
+    item.addScript<Drag_Game4>();
+  }
+}
+
+void Bakery::putButtons(std::span<const ButtonSpec> buttons) {
+  for (const ButtonSpec& b : buttons) {
+    Object o = button(b.name, b.message);
+    o.collider().enabled = false;
+    o.script<GlintButton>().setEnabled(b.live);
+  }
+}
+
+void Bakery::putBakingButtons() {
+  static const ButtonSpec family[] = {{"cap", "cap_fun", true},
+                                      {"sugar_pot_cap", "sugarcap_fun", true},
+                                      {"grinder_machine_on", "grinder_machine_on_fun", true},
+                                      {"grinder_machine_off", "grinder_machine_off_fun", false},
+                                      {"oven_door", "oven_door_fun", true},
+                                      {"oven_on", "oven_on_fun", false},
+                                      {"oven_off", "oven_off_fun", false},
+                                      {"nextbutton", "next1", true},
+                                      {"rate", "rateus1", true},
+                                      {"more", "moregames1", true}};
+  putButtons(family);
+}
+
+void Bakery::putMixer() {
+  Object grinder = put("grinder");
+  grinder.addScript<Drag1>();
+  Object tool = put("tool2");
+  tool.setParent(grinder, false);
+  tool.setPosition({0, -1.5f, 0});
+}
+
+void Bakery::putController() {
+  controller = put("controller");
+  controller.collider().enabled = false;
 }
 
 }  // namespace sm::sweets::test

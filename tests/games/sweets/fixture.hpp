@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,33 @@ class Kitchen {
   std::unique_ptr<SceneBook> book_;
   std::unique_ptr<World> world_;
   int placed_ = 0;
+};
+
+// A button of a baking kitchen: its name, the message it sends and whether it starts live.
+struct ButtonSpec {
+  const char *name, *message;
+  bool live;
+};
+
+// What every baking kitchen is built from: its scenery, dragged items, buttons, the hand mixer
+// and the controller that the buttons talk to.
+struct Bakery : Kitchen {
+  Object controller;
+  void tap(const std::string& button) { Kitchen::tap(button, controller); }
+  // Holds the mixer so that its whisk stays in the bowl.
+  void holdMixerIn();
+
+ protected:
+  void putScenery(std::span<const char* const> names);
+  // What the family's routines, batter, mixer, oven and finale name besides items and buttons.
+  void putBakingScenery();
+  // Items that follow the finger, their colliders off until their turn.
+  void putItems(std::span<const char* const> names);
+  void putButtons(std::span<const ButtonSpec> buttons);
+  // The buttons of the baking routines and of the finale.
+  void putBakingButtons();
+  void putMixer();
+  void putController();
 };
 
 }  // namespace sm::sweets::test

@@ -7,7 +7,7 @@ namespace sm::sweets::test {
 
 // Every object the donut and both cookie kitchens name, as their scenes start, with the
 // recipe's controller and zones on them.
-struct RecipeKitchen : Kitchen {
+struct RecipeKitchen : Bakery {
   RecipeKitchen();
   template <class Controller, class Batter, class Mixer, class Oven, class Decoration>
   void install() {
@@ -23,12 +23,6 @@ struct RecipeKitchen : Kitchen {
       k[off].collider().enabled = false;
     k.controller.addScript<Controller>();
     k.world().step();
-  }
-  Object controller;
-  void tap(const std::string& button) { Kitchen::tap(button, controller); }
-  void holdMixerIn() {
-    press("grinder");
-    carryTo((*this)["collider2"].worldPosition() + glm::vec3(0, 1.5f, 0));
   }
   // Plays from the egg to the cooled sweet on the table with its first cone in reach.
   void bakeToDecoration(bool sprinkleJar, bool butter);

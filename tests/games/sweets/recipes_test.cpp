@@ -57,6 +57,7 @@ TEST(Donut, ButterThroughTheCrusherThenFourConesThreeSticksAndAToy) {
   k.wait(4.5);
   k.drop("egg", "collider1");
   k.wait(6.6);
+  EXPECT_TRUE(k.shown("hand2"));  // the cap's hint, once the carton is in
   k.tap("cap");
   k.wait(1);
   k.drop("milk_pack", "collider1");
@@ -129,6 +130,7 @@ TEST(Cookies, ASpoonOfSprinklesFromTheJarThenFourConesTwoSticksAndAToy) {
   k.wait(4.5);
   k.drop("egg", "collider1");
   k.wait(6.6);
+  EXPECT_TRUE(k.shown("hand2"));  // the cap's hint, once the carton is in
   k.tap("cap");
   k.wait(1);
   k.drop("milk_pack", "collider1");

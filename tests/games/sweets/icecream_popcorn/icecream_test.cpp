@@ -18,7 +18,7 @@ const Recipe kKiwi{"fly", "tap", "flyhand", "sp10", "flyhand1", "mat1", "mat2", 
 
 // An ice-cream kitchen as its scene starts.
 template <class Controller, class Batter, class Mixer>
-struct IceKitchen : Kitchen {
+struct IceKitchen : Bakery {
   explicit IceKitchen(const Recipe& r) {
     icecream_popcorn::registerScripts(registry());
     for (const char* n : {"baking_powder_layer",
@@ -90,34 +90,26 @@ struct IceKitchen : Kitchen {
     }
     for (const char* off : {"milk_pack", "pack", "spoon", "bowl7", r.spoon})
       (*this)[off].collider().enabled = false;
-    Object grinder = put("grinder");
-    grinder.addScript<Drag1>();
-    Object tool = put("tool2");
-    tool.setParent(grinder, false);
-    tool.setPosition({0, -1.5f, 0});
-    for (const auto& [name, message, live] :
-         {std::tuple{"cap", "cap_fun", true}, std::tuple{"sugar_pot_cap", "sugarcap_fun", true},
-          std::tuple{r.jarButton, Controller::jarMessage, true},
-          std::tuple{"greenhandle1", "green_fun", false},
-          std::tuple{"pinkhandle1", "pink_fun", false}, std::tuple{"redhandle1", "red_fun", false},
-          std::tuple{"nextbutton", "next1", true}, std::tuple{"rate", "rateus1", true},
-          std::tuple{"more", "moregames1", true}}) {
-      Object b = button(name, message);
-      b.collider().enabled = false;
-      b.template script<GlintButton>().setEnabled(live);
-    }
+    putMixer();
+    const ButtonSpec buttons[] = {{"cap", "cap_fun", true},
+                                  {"sugar_pot_cap", "sugarcap_fun", true},
+                                  {r.jarButton, Controller::jarMessage, true},
+                                  {"greenhandle1", "green_fun", false},
+                                  {"pinkhandle1", "pink_fun", false},
+                                  {"redhandle1", "red_fun", false},
+                                  {"nextbutton", "next1", true},
+                                  {"rate", "rateus1", true},
+                                  {"more", "moregames1", true}};
+    putButtons(buttons);
     control<Batter>("collider1");
     control<Batter>("packet_piece");
     control<Mixer>("collider2");
     control<colliderpipe>("pipe");
     for (const char* off : {"collider2", "pipe"}) (*this)[off].collider().enabled = false;
-    controller = put("controller");
-    controller.collider().enabled = false;
+    putController();
     controller.addScript<Controller>();
     world().step();
   }
-  Object controller;
-  void tap(const std::string& name) { Kitchen::tap(name, controller); }
 };
 
 using StarsKitchen = IceKitchen<icecream_making, collider1_ice, collider2_ice>;

@@ -7,7 +7,7 @@ namespace sm::sweets::test {
 namespace {
 
 // The popcorn kitchen as its scene starts.
-struct PopcornKitchen : Kitchen {
+struct PopcornKitchen : Bakery {
   PopcornKitchen() {
     icecream_popcorn::registerScripts(registry());
     for (const char* n : {"plate",
@@ -68,23 +68,17 @@ struct PopcornKitchen : Kitchen {
       put(n).addScript<Drag_Game4>();
       (*this)[n].collider().enabled = false;
     }
-    for (const auto& [name, message, live] :
-         {std::tuple{"sita", "sita_fun", true}, std::tuple{"on_btn", "on_fun", false},
-          std::tuple{"off_btn", "off_fun", false}, std::tuple{"handle", "handle_fun", false},
-          std::tuple{"nextbutton", "next1", true}, std::tuple{"rate", "rateus1", true},
-          std::tuple{"more", "moregames1", true}}) {
-      Object b = button(name, message);
-      b.collider().enabled = false;
-      b.script<GlintButton>().setEnabled(live);
-    }
+    static const ButtonSpec buttons[] = {
+        {"sita", "sita_fun", true},    {"on_btn", "on_fun", false},
+        {"off_btn", "off_fun", false}, {"handle", "handle_fun", false},
+        {"nextbutton", "next1", true}, {"rate", "rateus1", true},
+        {"more", "moregames1", true}};
+    putButtons(buttons);
     control<collider1_scene5>("collider1");
-    controller = put("controller");
-    controller.collider().enabled = false;
+    putController();
     controller.addScript<popcorn_making>();
     world().step();
   }
-  Object controller;
-  void tap(const std::string& name) { Kitchen::tap(name, controller); }
   // The next item comes to the zone: its collider is on and the hint hand shows.
   void expectReady(const std::string& item, const std::string& hand) {
     EXPECT_TRUE(takes(item)) << item;
