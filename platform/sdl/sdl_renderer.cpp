@@ -85,7 +85,8 @@ struct SdlRenderer::Impl {
   ~Impl();
 
   void draw(const DrawList& list);
-  void background(const DrawList& list);
+  // Clears the view to the scene's colour and the margins to stripes; true when there are margins.
+  bool background(const DrawList& list);
   void item(const DrawItem& item);
   void masked(const std::vector<DrawItem>& items, size_t from, size_t to, const Masks& masks);
   void maskedOnCard(const std::vector<DrawItem>& items, size_t from, size_t to, const Masks& masks);
@@ -166,7 +167,12 @@ void SdlRenderer::Impl::draw(const DrawList& list) {
   scale = {list.screen.x > 0 ? out.x / list.screen.x : 1.f,
            list.screen.y > 0 ? out.y / list.screen.y : 1.f};
 
-  background(list);
+  // Nothing parked beside the view shows in the margins.
+  if (background(list)) {
+    const glm::vec2 lo = glm::round(list.viewMin * scale), hi = glm::round(list.viewMax * scale);
+    const SDL_Rect view{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)};
+    SDL_RenderSetClipRect(r, &view);
+  }
 
   Masks masks;
   for (const DrawItem& it : list.items)
@@ -198,6 +204,7 @@ void SdlRenderer::Impl::draw(const DrawList& list) {
     i = j;
   }
   flush();
+  SDL_RenderSetClipRect(r, nullptr);
 
   if (frame % 60 == 0) {
     std::erase_if(texts, [&](const auto& t) { return t.second.used + kTextKeepFrames < frame; });
@@ -205,7 +212,7 @@ void SdlRenderer::Impl::draw(const DrawList& list) {
   }
 }
 
-void SdlRenderer::Impl::background(const DrawList& list) {
+bool SdlRenderer::Impl::background(const DrawList& list) {
   glm::vec3 bg = glm::clamp(glm::vec3(list.background), 0.f, 1.f);
   glm::vec2 lo = list.viewMin * scale, hi = list.viewMax * scale;
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -234,6 +241,7 @@ void SdlRenderer::Impl::background(const DrawList& list) {
   } else {
     SDL_RenderClear(r);
   }
+  return margins;
 }
 
 void SdlRenderer::Impl::item(const DrawItem& it) {

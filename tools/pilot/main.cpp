@@ -34,8 +34,9 @@ class Pictures : public sm::Pilot::Pictures {
 
 void usage() {
   std::puts(
-      "usage: pilot [--seed N] [--prefs FILE] [--ads off] [--verbose]\n"
-      "Reads one command a line on standard input and answers each with one line of JSON.");
+      "usage: pilot [--seed N] [--prefs FILE] [--ads off] [--screen WxH] [--verbose]\n"
+      "Reads one command a line on standard input and answers each with one line of JSON.\n"
+      "The screen is 960x640 unless --screen gives another.");
 }
 
 }  // namespace
@@ -43,6 +44,7 @@ void usage() {
 int main(int argc, char** argv) {
   sm::GameOptions options;
   options.dataDir = sm::findDataDir(argv[0]);
+  int width = 960, height = 640;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool more = i + 1 < argc;
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
       options.prefsFile = argv[++i];
     } else if (a == "--ads" && more) {
       options.adsOn = std::strcmp(argv[++i], "off") != 0;
+    } else if (a == "--screen" && more && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 &&
+               width > 0 && height > 0) {
     } else if (a == "--verbose") {
       options.verbose = true;
     } else if (a == "--help") {
@@ -64,6 +68,7 @@ int main(int argc, char** argv) {
   }
   try {
     sm::Game game(options);
+    game.world().setScreen({width, height});
     std::unique_ptr<sm::Pilot::Pictures> pictures;
 #ifdef SPRINKLE_HAVE_SDL
     pictures = std::make_unique<Pictures>(game.assets());
