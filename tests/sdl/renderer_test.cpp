@@ -55,6 +55,7 @@ struct Scene {
     add(bite);
     cherry = add(quad(q, {126, 66}, {140, 80}, 20));
     list.items[cherry].maskable = true;
+    parked = add(quad(q, {190, 50}, {236, 66}, 1));  // mostly beside the view, in the margin
   }
   size_t add(const DrawItem& it) {
     list.items.push_back(it);
@@ -63,7 +64,7 @@ struct Scene {
   const DrawItem& operator[](size_t i) const { return list.items[i]; }
 
   DrawList list;
-  size_t plain, faded, cut, turned, tilted, table, cake, cherry;
+  size_t plain, faded, cut, turned, tilted, table, cake, cherry, parked;
 };
 
 #define EXPECT_PIXEL(surface, point, colour, tol)                                                 \
@@ -75,8 +76,9 @@ struct Scene {
 
 // What the scene must look like, in the window and in a shot alike.
 void expectScene(SDL_Surface* s, const Scene& sc, int tol) {
-  // The view's own colour, and a margin of two pale shades of it.
+  // The view's own colour, and a margin of two pale shades of it that nothing parked covers.
   EXPECT_PIXEL(s, glm::vec2(45, 5), kMintPx, tol);
+  EXPECT_PIXEL(s, glm::vec2(195, 60), kBlue, tol);
   for (int x0 : {0, 200}) {
     std::vector<SDL_Color> seen;
     for (int x = x0; x < x0 + 40; ++x) {
