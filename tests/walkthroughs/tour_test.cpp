@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/walkthrough.hpp"
+#include "app/toddler.hpp"
 
 namespace sm {
 namespace {
@@ -12,12 +12,10 @@ namespace {
 // the first visits every scene of the build, the second all but the first start's, and each
 // ends at the launcher.
 TEST(Tour, EveryGameTwiceInOneProcess) {
-  Game::forgetStatics();
   GameOptions options;
   options.dataDir = DATA_DIR;
-  options.adsOn = false;
-  Game game(options);
-  game.world().system().opener = [](const std::string&) {};
+  const auto fresh = freshGame(toddlerOptions(options, 1));
+  Game& game = *fresh;
   std::set<std::string> visited;
   game.afterFrame = [&] { visited.insert(game.world().sceneName()); };
   const auto names = game.scenes().names();

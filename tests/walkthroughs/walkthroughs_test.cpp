@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/walkthrough.hpp"
+#include "app/toddler.hpp"
 
 namespace sm {
 namespace {
@@ -18,15 +18,12 @@ std::vector<std::string> walks() {
 
 class Walk : public ::testing::TestWithParam<std::string> {};
 
-// Each walk is a fresh start of the app: fresh statics, empty preferences in memory.
+// Each walk is a fresh start of the app: fresh statics, empty preferences in memory, no ads.
 TEST_P(Walk, PlaysThroughByTouch) {
-  Game::forgetStatics();
   GameOptions options;
   options.dataDir = DATA_DIR;
-  options.adsOn = false;
-  Game game(options);
-  game.world().system().opener = [](const std::string&) {};
-  Walkthrough walk(game);
+  const auto game = freshGame(toddlerOptions(options, 1));
+  Walkthrough walk(*game);
   const WalkResult r = walk.run(std::filesystem::path(WALKS_DIR) / (GetParam() + ".walk"));
   EXPECT_TRUE(r.ok) << GetParam() << ".walk:" << r.line << ": " << r.error;
 }
