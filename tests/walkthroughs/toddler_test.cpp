@@ -73,6 +73,8 @@ const std::vector<Case> kKept = {
     // got its hint all the same, left up as the kitchen ended.
     {"foodcourt-barbecue-burnt", 27},
     {"foodcourt-barbecue-burnt", 9},
+    // The title's card dragged to the edge, where too little of it showed to take it again.
+    {"foodcourt-title", 3},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
