@@ -97,6 +97,8 @@ const std::vector<Case> kKept = {
     {"sweets-gift-cookies", 51},
     // The oven door opened as the oven slid in: its hint came back.
     {"sweets-gift-cookies", 42},
+    // The title's card dragged to the edge, where too little of it showed to take it again.
+    {"foodcourt-title", 3},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.

@@ -24,7 +24,7 @@ constexpr std::array<Dish, 4> kOrders = {kRoast, kTurkey, kSausage, kTurkey};
 }  // namespace
 
 void Bar_B_Q::start() {
-  openKitchen(*this);
+  openCourtScene(*this);
   run(Start_Action());
 }
 

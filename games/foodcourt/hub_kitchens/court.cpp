@@ -106,7 +106,7 @@ void keepInView(Object o) {
   o.script<Drag>().ActionMoveEvent = [o] { stayInView(o); };
 }
 
-void openKitchen(Script& s) {
+void openCourtScene(Script& s) {
   s.world().mainCamera().camera().aspect = 1.5f;
   for (Object o : s.world().all(false))
     if (carriable(o)) keepInView(o);

@@ -37,8 +37,9 @@ void keepInView(Object o);
 void stopCarry(Object o);
 bool carriable(Object o);
 
-// What every kitchen does as its scene starts: the camera's shape, and its items kept in view.
-void openKitchen(Script& s);
+// What a food-court scene with things to carry does as it starts: the camera's shape, and its
+// items kept in view.
+void openCourtScene(Script& s);
 
 // The first hint of a kitchen, unless a quick child has already taken that step.
 void showFirstHint(Object hand, bool stillToDo);

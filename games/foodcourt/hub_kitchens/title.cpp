@@ -6,7 +6,7 @@
 namespace sm::foodcourt {
 
 void Main_3::start() {
-  world().mainCamera().camera().aspect = 1.5f;
+  openCourtScene(*this);
   run(Start_Action());
   run(Sound());
 }

@@ -46,7 +46,7 @@ constexpr float kShelfX = -12.609f, kShelfY = 0.246f;
 }  // namespace
 
 void Traditional::start() {
-  openKitchen(*this);
+  openCourtScene(*this);
   run(Random_Function());
   run(Start_Action());
 }

@@ -62,7 +62,7 @@ constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce"
 }  // namespace
 
 void Fast_Food::start() {
-  openKitchen(*this);
+  openCourtScene(*this);
   run(Random_Function());
 }
 

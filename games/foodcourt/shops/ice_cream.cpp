@@ -37,7 +37,7 @@ std::string numbered(const char* prefix, int n) {
 }  // namespace
 
 void Scene_Ice_Cream::start() {
-  openKitchen(*this);
+  openCourtScene(*this);
   run(Start_Action());
 }
 

@@ -66,7 +66,7 @@ void dropCue(const Script& s) {
 }  // namespace
 
 void Pizza_Scene::start() {
-  openKitchen(*this);
+  openCourtScene(*this);
   run(Randoms());
   run(Start_Action());
 }
