@@ -66,6 +66,9 @@ const std::vector<Case> kKept = {
     {"sweets-gift-cookies", 51},
     // The oven door opened as the oven slid in: its hint came back.
     {"sweets-gift-cookies", 42},
+    // The leaving gift list swept its buttons over the cookie sheet, already draggable.
+    {"sweets-gift-cookies", 52},
+    {"sweets-gift-cookies", 120},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -78,8 +81,6 @@ struct Open {
 const std::vector<Open> kOpen = {
     // Once the trophy is chosen, the practice list waits for the next visit to the stages.
     {"sweets-stages", 21, "'practice1' is off screen"},
-    // The cookie sheet, draggable into the box, meets a gift button of the list untouched.
-    {"sweets-gift-cookies", 52, "an item met a drop zone while nobody held it"},
     // Toppings let go in a heap stay on top of one another; at the edge, too little shows.
     {"popcorn-cake-topping", 1, "item 'pop_3' rests under 'pop_5'"},
     {"popcorn-cake-topping", 3, "'pop_6' is under 64 px on screen"},
