@@ -99,6 +99,9 @@ const std::vector<Case> kKept = {
     {"sweets-gift-cookies", 42},
     // The title's card dragged to the edge, where too little of it showed to take it again.
     {"foodcourt-title", 3},
+    // The leaving gift list swept its buttons over the cookie sheet, already draggable.
+    {"sweets-gift-cookies", 52},
+    {"sweets-gift-cookies", 120},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -111,8 +114,6 @@ struct Open {
 const std::vector<Open> kOpen = {
     // Once the trophy is chosen, the practice list waits for the next visit to the stages.
     {"sweets-stages", 21, "'practice1' is off screen"},
-    // The cookie sheet, draggable into the box, meets a gift button of the list untouched.
-    {"sweets-gift-cookies", 52, "an item met a drop zone while nobody held it"},
 };
 
 // The open findings that the batch does not play already.
