@@ -22,10 +22,11 @@ StepChain Main_3::Start_Action() {
 }
 
 StepChain Main_3::Sound() {
-  co_await seconds(0.1);
-  sound(find("pings"));
-  co_await seconds(2.1);
-  run(Sound());
+  for (;;) {
+    co_await seconds(0.1);
+    sound(find("pings"));
+    co_await seconds(2.1);
+  }
 }
 
 void Main_3::next() {

@@ -1,5 +1,7 @@
 #include "games/sweets/cookies_donut/kitchens.hpp"
 
+#include <utility>
+
 namespace sm::sweets {
 namespace {
 
@@ -15,7 +17,7 @@ void quieten(Object o) {
   for (Object child : o.children()) quieten(child);
 }
 Act boardGone(std::string board) {
-  return [board](Stage& s) { quieten(s[board]); };
+  return [board = std::move(board)](Stage& s) { quieten(s[board]); };
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "games/sweets/menus_baking/steps.hpp"
 
+#include <utility>
+
 #include "shell/glint_button.hpp"
 #include "shell/loading_scene.hpp"
 
@@ -18,37 +20,37 @@ void setButton(Object o, bool on) {
 }
 
 Act show(std::string name) {
-  return [name](Stage& s) { s[name].sprite().enabled = true; };
+  return [name = std::move(name)](Stage& s) { s[name].sprite().enabled = true; };
 }
 Act hide(std::string name) {
-  return [name](Stage& s) { s[name].sprite().enabled = false; };
+  return [name = std::move(name)](Stage& s) { s[name].sprite().enabled = false; };
 }
 Act colliderOn(std::string name) {
-  return [name](Stage& s) { s[name].collider().enabled = true; };
+  return [name = std::move(name)](Stage& s) { s[name].collider().enabled = true; };
 }
 Act colliderOff(std::string name) {
-  return [name](Stage& s) { s[name].collider().enabled = false; };
+  return [name = std::move(name)](Stage& s) { s[name].collider().enabled = false; };
 }
 Act buttonOn(std::string name) {
-  return [name](Stage& s) { setButton(s[name], true); };
+  return [name = std::move(name)](Stage& s) { setButton(s[name], true); };
 }
 Act buttonOff(std::string name) {
-  return [name](Stage& s) { setButton(s[name], false); };
+  return [name = std::move(name)](Stage& s) { setButton(s[name], false); };
 }
 Act animatorOn(std::string name) {
-  return [name](Stage& s) { s[name].animator().enabled = true; };
+  return [name = std::move(name)](Stage& s) { s[name].animator().enabled = true; };
 }
 Act animatorOff(std::string name) {
-  return [name](Stage& s) { s[name].animator().enabled = false; };
+  return [name = std::move(name)](Stage& s) { s[name].animator().enabled = false; };
 }
 Act activate(std::string name, bool on) {
-  return [name, on](Stage& s) { s[name].setActive(on); };
+  return [name = std::move(name), on](Stage& s) { s[name].setActive(on); };
 }
 Act destroyObject(std::string name) {
-  return [name](Stage& s) { s[name].destroy(); };
+  return [name = std::move(name)](Stage& s) { s[name].destroy(); };
 }
 Act hintFor(std::string hand, std::string item) {
-  return [hand, item](Stage& s) {
+  return [hand = std::move(hand), item = std::move(item)](Stage& s) {
     Object o = s[item];
     const GlintButton* button = o.findScript<GlintButton>();
     if (button ? button->enabled() : o.collider().enabled) s[hand].sprite().enabled = true;
@@ -56,16 +58,16 @@ Act hintFor(std::string hand, std::string item) {
 }
 
 Act sound(std::string name) {
-  return [name](Stage& s) { s[name].audio().play(); };
+  return [name = std::move(name)](Stage& s) { s[name].audio().play(); };
 }
 Act hush(std::string name) {
-  return [name](Stage& s) { s[name].audio().stop(); };
+  return [name = std::move(name)](Stage& s) { s[name].audio().stop(); };
 }
 Act burst(std::string name) {
-  return [name](Stage& s) { s[name].particles().play(); };
+  return [name = std::move(name)](Stage& s) { s[name].particles().play(); };
 }
 Act calm(std::string name) {
-  return [name](Stage& s) { s[name].particles().stop(); };
+  return [name = std::move(name)](Stage& s) { s[name].particles().stop(); };
 }
 Act cue() {
   return [](Stage& s) {
@@ -76,15 +78,15 @@ Act cue() {
 
 Act move(std::string name, Tween t) {
   t.local = true;
-  return [name, t](Stage& s) { s[name].moveTo(t); };
+  return [name = std::move(name), t](Stage& s) { s[name].moveTo(t); };
 }
 Act scale(std::string name, Tween t) {
   t.local = true;
-  return [name, t](Stage& s) { s[name].scaleTo(t); };
+  return [name = std::move(name), t](Stage& s) { s[name].scaleTo(t); };
 }
 Act turn(std::string name, Tween t) {
   t.local = true;
-  return [name, t](Stage& s) { s[name].rotateTo(t); };
+  return [name = std::move(name), t](Stage& s) { s[name].rotateTo(t); };
 }
 
 Act droppedAnimatorOn() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/sweets/menus_baking/drag.hpp"
@@ -18,7 +19,7 @@ using Pairs = std::vector<Pair>;
 // jumps back.
 template <class Drag>
 Act take(std::string hand) {
-  return [hand](Stage& s) {
+  return [hand = std::move(hand)](Stage& s) {
     s[hand].sprite().enabled = false;
     s.dropped.collider().enabled = false;
     s.dropped.destroyScript<Drag>();
@@ -28,7 +29,7 @@ Act take(std::string hand) {
 // An item that can no longer be dragged.
 template <class Drag>
 Act undrag(std::string name) {
-  return [name](Stage& s) { s[name].destroyScript<Drag>(); };
+  return [name = std::move(name)](Stage& s) { s[name].destroyScript<Drag>(); };
 }
 
 // A drop zone of a baking scene: every drop that matches a pair runs that pair's steps, side
