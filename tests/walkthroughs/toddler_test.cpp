@@ -99,6 +99,8 @@ const std::vector<Case> kKept = {
     {"sweets-gift-cookies", 42},
     // The title's card dragged to the edge, where too little of it showed to take it again.
     {"foodcourt-title", 3},
+    // The milk cap tapped before the egg was in: its hint came up after all.
+    {"sweets-cake", 1058},
     // The leaving gift list swept its buttons over the cookie sheet, already draggable.
     {"sweets-gift-cookies", 52},
     {"sweets-gift-cookies", 120},

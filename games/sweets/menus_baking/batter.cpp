@@ -26,7 +26,7 @@ Pair crackEgg() {
                  {{cue(), move("egg_bowl", {.x = -8, .time = 1.1f, .ease = elastic})}, 0.5}},
                 {{{sound("run")}, 1},
                  {{move("milk_pack", {.x = 2.81f, .time = 1.5f, .ease = bounce})}, 1.6},
-                 {{show("hand2")}}});
+                 {{hintFor("hand2", "cap")}}});
 }
 
 Pair pourCarton(const Pour& c, Act fill, float tiltBack, Steps then) {
