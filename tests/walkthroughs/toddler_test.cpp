@@ -76,6 +76,8 @@ const std::vector<Case> kKept = {
     {"popcorn-plain-making", 91},
     // A pack left lying met the machine's drop zone as the view zoomed.
     {"popcorn-back-key", 19},
+    // The first pack let go on the second lay under it.
+    {"popcorn-back-key", 22},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
