@@ -104,6 +104,8 @@ const std::vector<Case> kKept = {
     // The leaving gift list swept its buttons over the cookie sheet, already draggable.
     {"sweets-gift-cookies", 52},
     {"sweets-gift-cookies", 120},
+    // The first pack let go on the second lay under it.
+    {"popcorn-back-key", 22},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
