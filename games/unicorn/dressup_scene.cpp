@@ -265,7 +265,7 @@ StepChain dressup_scene::open(int category) {
   Object glow = find(named(c, "_glow"));
   glow.animator().enabled = false;
   glow.sprite().enabled = false;
-  if (previous) find(named(*previous, "_scroll")).moveTo(panelTo(922));
+  if (previous) putAway(*previous);
   find(named(c, "_scroll")).moveTo(panelTo(c.panelX));
 
   co_await seconds(0.9);
@@ -275,6 +275,21 @@ StepChain dressup_scene::open(int category) {
 
   for (const Depth& d : c.depthsAfter) setDepth(d.part, d.z);
   if (category == kWings) setDepth("hairstyle_" + std::to_string(hair_obj), 0);
+}
+
+// A panel that leaves never comes back: its items take no more taps, so that a choice made
+// while it slides away cannot wake a category that was already opened.
+void dressup_scene::putAway(const Category& c) {
+  Object panel = find(named(c, "_scroll"));
+  panel.moveTo(panelTo(922));
+  untouchable(panel);
+}
+
+void dressup_scene::untouchable(Object o) {
+  for (Object child : o.children()) {
+    if (child.hasCollider()) child.collider().enabled = false;
+    untouchable(child);
+  }
 }
 
 bool dressup_scene::fits(const Category& c, int item) const {

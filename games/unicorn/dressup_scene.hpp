@@ -50,6 +50,8 @@ class dressup_scene : public Script {
   // Dresses the unicorn in one item and unlocks what comes next.
   void choose(int category, int item);
 
+  void putAway(const Category& c);
+  static void untouchable(Object o);
   bool fits(const Category& c, int item) const;
   void restartUnicorn(bool fromStill);
   void dress(const Category& c, int item);

@@ -1,6 +1,6 @@
 #include "shell/ads/ads_manager.hpp"
 
-#include <sstream>
+#include <charconv>
 
 #include "platform/scene/world.hpp"
 #include "shell/ads/tamsel_ads.hpp"
@@ -209,10 +209,12 @@ void AdsManager::HandleRewardBasedVideoClosed() {
   world().log().line("HandleRewardBasedVideoClosed event received");
 }
 
+// The amount in its shortest exact form: 2.5, 10, 1234567.
 void AdsManager::HandleRewardBasedVideoRewarded(const std::string& type, double amount) {
-  std::ostringstream line;
-  line << "HandleRewardBasedVideoRewarded event received for " << amount << " " << type;
-  world().log().line(line.str());
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, amount).ptr;
+  world().log().line("HandleRewardBasedVideoRewarded event received for " + std::string(text, end) +
+                     " " + type);
 }
 
 void AdsManager::HandleRewardBasedVideoLeftApplication() {

@@ -25,6 +25,7 @@ void EatScript::onMouseDown() {
   offset.z = 0;
   fsScript.AddMask(world(), offset.x, offset.y);
   world().system().cursorVisible = false;
+  if (ActionDownEvent) ActionDownEvent();
 }
 
 }  // namespace sm

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/vec3.hpp>
 
 #include "platform/scene/registry.hpp"
@@ -14,6 +15,8 @@ class FinalScene {
 // Lets the player take bites out of a finished dish, one per press.
 class EatScript : public Script {
  public:
+  std::function<void()> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
+
   void onMouseDown() override;
   glm::vec3 offset{0};  // the world point of the last press
 

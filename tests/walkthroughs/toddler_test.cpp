@@ -51,6 +51,9 @@ const std::vector<Case> kKept = {
     {"unicorn-outfits", 5},
     {"unicorn-outfits", 7},
     {"unicorn-outfits", 10},
+    // The items of a dress-up panel that had slid out of sight stayed live there.
+    {"unicorn-play", 23},
+    {"unicorn-play", 88},
     // A cookie stage that was not in the build; the oven door's hint that came back.
     {"sweets-menus", 3},
     {"sweets-cake", 87},

@@ -35,7 +35,9 @@ class DressUp : public ::testing::Test {
       const std::string p = prefix;
       room.button(p + "_btn").script<GlintButton>().setEnabled(p == "tail");
       room.add(p + "_glow").animator().enabled = p == "tail";
-      room.add(p + "_scroll").setPosition({922, 74, 0});
+      Object panel = room.add(p + "_scroll");
+      panel.setPosition({922, 74, 0});
+      room.add(p + "_item", panel).addCollider();
       room.add(p + "Content").animator().enabled = false;
     }
     for (const char* mask : kMasks) room.add(mask).setActive(false);
@@ -109,7 +111,9 @@ TEST_F(DressUp, EachCategoryOpensInTurnAndItsChoiceUnlocksTheNext) {
       EXPECT_EQ(room[steps[i - 1].prefix + std::string("_scroll")].position(),
                 glm::vec3(922, 74, 0));
       EXPECT_FALSE(room[kMasks[i - 1]].activeSelf());
+      EXPECT_FALSE(room[steps[i - 1].prefix + std::string("_item")].collider().enabled);
     }
+    EXPECT_TRUE(room[p + "_item"].collider().enabled);
 
     choose(p, 2);
     EXPECT_TRUE(room[kMasks[i]].activeSelf());

@@ -118,6 +118,8 @@ TEST_F(Ads, RewardedHandlersAnswerEachEventOnceHoweverOftenVideosAreLoaded) {
   EXPECT_EQ(logged("HandleRewardBasedVideoStarted event received"), 1);
   ads.rewarded.onRewarded("coins", 2.5);
   EXPECT_EQ(logged("HandleRewardBasedVideoRewarded event received for 2.5 coins"), 1);
+  ads.rewarded.onRewarded("stars", 1234567);
+  EXPECT_EQ(logged("HandleRewardBasedVideoRewarded event received for 1234567 stars"), 1);
 
   ads.failWith = "no fill";
   const int before = ads.count("rewarded");

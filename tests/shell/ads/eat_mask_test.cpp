@@ -89,10 +89,13 @@ TEST_F(EatMask, ABiteGoesOnlyInsideTheRectangleWithItsBoundsLeftOut) {
 }
 
 TEST_F(EatMask, EachPressBitesWhereItLandsAndTheCursorComesBackWhenTheMouseMoves) {
+  int heard = 0;
+  world->find("cake").script<EatScript>().ActionDownEvent = [&heard] { ++heard; };
   const glm::vec2 middle = world->worldToScreen({0, -1, 0});
   click(middle);
   click(middle);
   ASSERT_EQ(bites().size(), 2u);
+  EXPECT_EQ(heard, 2);
   EXPECT_NEAR(bites()[1].x, 0, 1e-4);
   EXPECT_NEAR(bites()[1].y, -1, 1e-4);
   EXPECT_EQ(bites()[0], bites()[1]);
