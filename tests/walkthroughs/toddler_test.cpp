@@ -121,6 +121,8 @@ struct Open {
 const std::vector<Open> kOpen = {
     // Once the trophy is chosen, the practice list waits for the next visit to the stages.
     {"sweets-stages", 21, "'practice1' is off screen"},
+    // After two fingers over the scoop's corner, an item meets the box's zone untouched.
+    {"popcorn-plain-boxes", 1021, "an item met a drop zone while nobody held it"},
 };
 
 // The open findings that the batch does not play already.
