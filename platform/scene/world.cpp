@@ -745,12 +745,18 @@ void World::physicsPhase() {
       return std::tie(a.first->serial, a.second->serial) <
              std::tie(b.first->serial, b.second->serial);
     });
-    std::set<std::pair<uint64_t, uint64_t>> now;
+    // The pairs that meet now, by serial (sorted) and by slot, side by side.
+    std::vector<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
+    now.reserve(met.size());
+    pairs.reserve(met.size());
     for (auto [p, q] : met) {
-      now.insert({p->serial, q->serial});
+      now.push_back({p->serial, q->serial});
       pairs.push_back({p->index, q->index});
     }
+    auto metBefore = [&](uint64_t sa, uint64_t sb) {
+      return std::binary_search(overlaps_.begin(), overlaps_.end(), std::pair{sa, sb});
+    };
     auto live = [&](uint32_t i, uint64_t serial) {
       const ObjectData& d = objects_[i];
       return d.used && d.serial == serial && d.collider && d.collider->enabled &&
@@ -764,7 +770,7 @@ void World::physicsPhase() {
     for (auto [ia, ib] : pairs) {
       const uint64_t sa = objects_[ia].serial, sb = objects_[ib].serial;
       if (!live(ia, sa) || !live(ib, sb)) continue;
-      const bool entering = !overlaps_.count({sa, sb});
+      const bool entering = !metBefore(sa, sb);
       Object a = handle(ia), b = handle(ib);
       if (entering) {
         ++enters_;
@@ -783,16 +789,18 @@ void World::physicsPhase() {
               b, [&](Script& s) { s.onTriggerStay(a); }, "onTriggerStay");
       }
     }
+    // Pairs that came apart while both colliders still stand raise a leave.
     std::unordered_map<uint64_t, uint32_t> bySerial;
-    for (uint32_t i = 0; i < objects_.size(); ++i)
-      if (objects_[i].used) bySerial[objects_[i].serial] = i;
     auto standing = [&](uint64_t serial) {
+      if (bySerial.empty())
+        for (uint32_t i = 0; i < objects_.size(); ++i)
+          if (objects_[i].used) bySerial[objects_[i].serial] = i;
       auto it = bySerial.find(serial);
       return it != bySerial.end() && live(it->second, serial);
     };
-    // Pairs that came apart while both colliders still stand raise a leave.
     for (auto [sa, sb] : overlaps_) {
-      if (now.count({sa, sb}) || !standing(sa) || !standing(sb)) continue;
+      if (std::binary_search(now.begin(), now.end(), std::pair{sa, sb})) continue;
+      if (!standing(sa) || !standing(sb)) continue;
       Object a = handle(bySerial[sa]), b = handle(bySerial[sb]);
       forEachScript(
           a, [&](Script& s) { s.onTriggerExit(b); }, "onTriggerExit");
@@ -801,8 +809,10 @@ void World::physicsPhase() {
             b, [&](Script& s) { s.onTriggerExit(a); }, "onTriggerExit");
     }
     // A collider switched off or gone during the step leaves its pairs silently.
-    std::erase_if(now, [&](auto& p) { return !standing(p.first) || !standing(p.second); });
-    overlaps_ = std::move(now);
+    overlaps_.clear();
+    for (std::size_t k = 0; k < now.size(); ++k)
+      if (live(pairs[k].first, now[k].first) && live(pairs[k].second, now[k].second))
+        overlaps_.push_back(now[k]);
     reapChains();
   }
 }

@@ -232,7 +232,7 @@ class World {
   int backgroundFrames_ = 0;
   uint64_t frame_ = 0;
   double time_ = 0, real_ = 0, physicsClock_ = 0;
-  std::set<std::pair<uint64_t, uint64_t>> overlaps_;
+  std::vector<std::pair<uint64_t, uint64_t>> overlaps_;  // by serial, sorted
   std::size_t enters_ = 0, unheldEnters_ = 0;
   Object pressed_;
   bool building_ = false;
