@@ -102,6 +102,9 @@ const std::vector<Case> kKept = {
     // The leaving gift list swept its buttons over the cookie sheet, already draggable.
     {"sweets-gift-cookies", 52},
     {"sweets-gift-cookies", 120},
+    // A cone or scoop left on the cone cards, which still met it after a cone was chosen.
+    {"foodcourt-ice-cream", 5},
+    {"foodcourt-ice-cream", 27},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
