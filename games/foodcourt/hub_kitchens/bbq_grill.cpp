@@ -189,6 +189,7 @@ void Collider_Bar_B_Q::prepareRow(int row) {
   pointItemHandFrom(find(r.piece));
   show(find("hand_beef_3"));
   letCarry(find(r.piece));
+  takeOutOfBowl(find(r.piece));
   find(r.animator).animator().enabled = true;
   bob(find(r.bowl), r.x, r.bobY, 0.3f);
 }
