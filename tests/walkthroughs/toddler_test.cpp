@@ -105,6 +105,9 @@ const std::vector<Case> kKept = {
     // A cone or scoop left on the cone cards, which still met it after a cone was chosen.
     {"foodcourt-ice-cream", 5},
     {"foodcourt-ice-cream", 27},
+    // A salad piece let go over the barbecue's sauce bottles lay under them.
+    {"foodcourt-barbecue", 20},
+    {"foodcourt-barbecue", 38},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
