@@ -109,6 +109,12 @@ const std::vector<Case> kKept = {
     {"sweets-gift-cookies", 120},
     // The first pack let go on the second lay under it.
     {"popcorn-back-key", 22},
+    // A cone or scoop left on the cone cards, which still met it after a cone was chosen.
+    {"foodcourt-ice-cream", 5},
+    {"foodcourt-ice-cream", 27},
+    // A salad piece let go over the barbecue's sauce bottles lay under them.
+    {"foodcourt-barbecue", 20},
+    {"foodcourt-barbecue", 38},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.

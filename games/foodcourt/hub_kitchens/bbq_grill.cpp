@@ -189,6 +189,7 @@ void Collider_Bar_B_Q::prepareRow(int row) {
   pointItemHandFrom(find(r.piece));
   show(find("hand_beef_3"));
   letCarry(find(r.piece));
+  takeOutOfBowl(find(r.piece));
   find(r.animator).animator().enabled = true;
   bob(find(r.bowl), r.x, r.bobY, 0.3f);
 }
@@ -246,7 +247,10 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
   zoom(*this, 0.02f, 0, 1, 1);
   co_await seconds(1.1);
 
-  for (const Sauce& s : kSauces) letCarry(findTag(s.tag));
+  for (const Sauce& s : kSauces) {
+    letCarry(findTag(s.tag));
+    findTag(s.tag).sprite().order = 18;
+  }
   for (const Sauce& s : kSauces)
     findTag(s.tag).moveTo({.y = 0.84f, .time = 0.3f, .local = true, .loop = Loop::pingPong});
   co_await seconds(1.1);

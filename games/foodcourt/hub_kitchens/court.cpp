@@ -112,6 +112,12 @@ void openCourtScene(Script& s) {
     if (carriable(o)) keepInView(o);
 }
 
+void takeOutOfBowl(Object piece) {
+  piece.script<Drag>().ActionDownEvent = [piece]() mutable {
+    piece.setParent(piece.world().find("Back_Ground"));
+  };
+}
+
 void stopCarry(Object o) {
   o.destroyScript<Drag>();
 }

@@ -35,6 +35,8 @@ void takeSprite(Object to, Object from);
 void letCarry(Object o);
 void keepInView(Object o);
 void stopCarry(Object o);
+// A piece taken up leaves its swaying bowl for the room, so that where it is let go it lies still.
+void takeOutOfBowl(Object piece);
 bool carriable(Object o);
 
 // What a food-court scene with things to carry does as it starts: the camera's shape, and its

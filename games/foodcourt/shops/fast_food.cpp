@@ -221,6 +221,7 @@ StepChain Collider_Fast_Food::serve(Object patty) {
   show(find("hand_2"));
   for (int t : kOffered) {
     find(kToppings[t].piece).collider().enabled = true;
+    takeOutOfBowl(find(kToppings[t].piece));
     find(kToppings[t].bowl).animator().enabled = true;
   }
   co_await seconds(0.1);

@@ -82,6 +82,7 @@ StepChain Scene_Ice_Cream::Biscuit_Btn_1(int a) {
     Object cone = find(numbered("Bicuite_Cone_", k));
     cone.animator().enabled = false;
     setButton(cone, false);
+    cone.collider().enabled = false;  // a cone or scoop left on the cards lies there untouched
   }
   co_await seconds(0.1);
 
