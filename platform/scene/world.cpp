@@ -936,6 +936,14 @@ glm::vec2 World::worldToScreen(glm::vec3 w) const {
   return {c.x + (w.x - at.x) * perUnit, c.y - (w.y - at.y) * perUnit};
 }
 
+void World::colliderScreenBox(const Object& o, glm::vec2& min, glm::vec2& max) const {
+  glm::vec3 mn, mx;
+  colliderBox(o, mn, mx);
+  const glm::vec2 a = worldToScreen(mn), b = worldToScreen(mx);
+  min = glm::min(a, b);
+  max = glm::max(a, b);
+}
+
 void World::colliderBox(const Object& o, glm::vec3& min, glm::vec3& max) const {
   const BoxCollider& c = *objects_[o.id()].collider;
   const glm::mat4 m = o.worldMatrix();

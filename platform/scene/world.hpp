@@ -176,6 +176,8 @@ class World {
   void view(glm::vec2& min, glm::vec2& max, Object camera = {}) const;
   // World-space box of a collider: min and max corners.
   void colliderBox(const Object& o, glm::vec3& min, glm::vec3& max) const;
+  // The collider's box on the screen, in pixels.
+  void colliderScreenBox(const Object& o, glm::vec2& min, glm::vec2& max) const;
   int drawOrder(const Object& o) const;
 
  private:

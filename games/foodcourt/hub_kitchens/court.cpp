@@ -78,11 +78,8 @@ constexpr float kBannerW = 220, kBannerH = 40;  // the banner's corners, in pixe
 // How far, on screen, the item's collider must move to lie whole in the view and out of the
 // banner's corners.
 glm::vec2 wayIntoView(World& w, Object o) {
-  glm::vec3 mn, mx;
-  w.colliderBox(o, mn, mx);
-  const glm::vec2 a = w.worldToScreen(mn), b = w.worldToScreen(mx);
-  const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-  glm::vec2 vmin, vmax;
+  glm::vec2 lo, hi, vmin, vmax;
+  w.colliderScreenBox(o, lo, hi);
   w.view(vmin, vmax);
   const glm::vec2 way = glm::max(vmin - lo, glm::vec2(0)) - glm::max(hi - vmax, glm::vec2(0));
   const glm::vec2 c = (lo + hi) / 2.0f + way;

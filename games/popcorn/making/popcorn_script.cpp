@@ -11,11 +11,8 @@ constexpr float kMargin = 6;  // px left between the item and the edge
 
 void slideIntoView(World& w, Object item) {
   if (!item.alive() || !item.collider().enabled) return;
-  glm::vec3 mn, mx;
-  w.colliderBox(item, mn, mx);
-  const glm::vec2 a = w.worldToScreen(mn), b = w.worldToScreen(mx);
-  const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-  glm::vec2 vmin, vmax;
+  glm::vec2 lo, hi, vmin, vmax;
+  w.colliderScreenBox(item, lo, hi);
   w.view(vmin, vmax);
   glm::vec2 shift{0};
   for (int k = 0; k < 2; ++k) {
