@@ -15,9 +15,10 @@ Object Toucher::named(const std::string& name) const {
 
 bool Toucher::screenBox(World& w, Object o, glm::vec4& box) {
   if (!o.alive() || !o.hasCollider()) return false;
-  glm::vec2 lo, hi;
-  w.colliderScreenBox(o, lo, hi);
-  box = {lo, hi};
+  glm::vec3 mn, mx;
+  w.colliderBox(o, mn, mx);
+  const glm::vec2 a = w.worldToScreen(mn), b = w.worldToScreen(mx);
+  box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
   return true;
 }
 
