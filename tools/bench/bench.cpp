@@ -10,8 +10,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -20,6 +22,8 @@
 #include "app/game.hpp"
 #include "app/walkthrough.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/shot.hpp"
 #include "x_display.hpp"
 
@@ -79,12 +83,48 @@ void namedPages(sm::World& world, Pages& pages) {
 
 struct SceneFigures {
   std::string name, endedIn;
-  double logicMs = 0, drawP99Ms = 0, changeMs = 0, textureMiB = 0;
+  double logicMs = 0, drawP99Ms = 0, glP99Ms = -1, changeMs = 0, textureMiB = 0;
   std::vector<std::string> pages;  // "sheet page", the textures counted
   size_t faults = 0;
 };
 
-SceneFigures measure(sm::Game& game, sm::ShotCamera& camera, const std::string& name, int frames) {
+// A window on the virtual display drawn by OpenGL in software (Mesa's rasteriser under Xvfb),
+// as the game draws on a screen with no graphics card to help.
+struct GlWindow {
+  sm::SdlWindow window;
+  sm::SdlRenderer renderer;
+  std::string name;  // the GL renderer's own name
+
+  explicit GlWindow(sm::AssetLibrary& assets)
+      : window({.title = "bench", .vsync = false, .resizable = false, .highDpi = false}),
+        renderer(window.renderer(), assets),
+        name(glName()) {}
+
+  static std::string glName() {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* s = get ? get(0x1F01) : nullptr;  // GL_RENDERER
+    return s ? reinterpret_cast<const char*>(s) : "unknown";
+  }
+
+  // The 99th percentile of drawing and presenting a frame, in ms.
+  double drawP99(sm::Game& game, int frames) {
+    renderer.draw(sm::buildDrawList(game.world()));  // its pages are sent to the card
+    window.present();
+    std::vector<double> drawn;
+    for (int i = 0; i < frames; ++i) {
+      game.frame();
+      const auto t = Clock::now();
+      renderer.draw(sm::buildDrawList(game.world()));
+      window.present();
+      drawn.push_back(ms(Clock::now() - t));
+    }
+    return percentile(drawn, 0.99);
+  }
+};
+
+SceneFigures measure(sm::Game& game, sm::ShotCamera& camera, GlWindow* gl, const std::string& name,
+                     int frames) {
   sm::World& world = game.world();
   SceneFigures f{.name = name};
   const size_t faultsBefore = world.faults().size();
@@ -116,6 +156,7 @@ SceneFigures measure(sm::Game& game, sm::ShotCamera& camera, const std::string& 
     for (const sm::DrawItem& item : list.items) add(pages, item.sprite);
   }
   f.drawP99Ms = percentile(drawn, 0.99);
+  if (gl) f.glP99Ms = gl->drawP99(game, frames);
 
   uint64_t bytes = 0;
   for (const auto& [sheet, page] : pages) {
@@ -220,6 +261,20 @@ double medianFirstPicture(xd::VirtualDisplay& x, const std::vector<std::string>&
   return percentile(t, 0.5);
 }
 
+// The GL window on the virtual display, or none when no display or no OpenGL can be had.
+std::unique_ptr<GlWindow> openGl(const xd::VirtualDisplay& x, sm::AssetLibrary& assets) {
+  if (!x.ok()) return nullptr;
+  setenv("DISPLAY", x.name().c_str(), 1);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  try {
+    auto gl = std::make_unique<GlWindow>(assets);
+    if (!gl->window.software()) return gl;
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "bench: no GL window: %s\n", e.what());
+  }
+  return nullptr;
+}
+
 void usage() {
   std::puts(
       "usage: bench [--frames N] [--tours N] [--pages] [--no-window] [SCENE...]\n"
@@ -261,13 +316,19 @@ int main(int argc, char** argv) {
   options.adsOn = false;
   std::vector<SceneFigures> table;
   TourFigures toured;
+  std::optional<xd::VirtualDisplay> x;
+  if (window) x.emplace(XVFB_PATH);
+  std::string glName;
   try {
     sm::Game game(options);
     game.world().setScreen({1280, 854});
     const std::vector<std::string> names = only.empty() ? game.scenes().names() : only;
     if (!names.empty()) game.start();
     sm::ShotCamera camera(game.assets());
-    for (const std::string& name : names) table.push_back(measure(game, camera, name, frames));
+    const std::unique_ptr<GlWindow> gl = x ? openGl(*x, game.assets()) : nullptr;
+    if (gl) glName = gl->name;
+    for (const std::string& name : names)
+      table.push_back(measure(game, camera, gl.get(), name, frames));
     if (tourCount > 0) toured = tours(options, tourCount);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench: %s\n", e.what());
@@ -275,15 +336,15 @@ int main(int argc, char** argv) {
   }
 
   std::printf(
-      "%d frames a figure, drawn at 1280 x 854 in software; a change lasts from the request to "
-      "the first picture\n\n",
-      frames);
-  std::printf("%-24s %14s %14s %12s %14s\n", "scene", "logic mean ms", "drawn p99 ms", "change ms",
-              "textures MiB");
-  std::printf("%-24s %14s %14s %12s %14s\n", "(target)", "0.1", "16.7", "400", "64");
+      "%d frames a figure, drawn at 1280 x 854 by SDL's software renderer and by OpenGL in a "
+      "window (%s); a change lasts from the request to the first picture\n\n",
+      frames, glName.empty() ? "no GL window could be had" : glName.c_str());
+  std::printf("%-24s %14s %14s %12s %12s %14s\n", "scene", "logic mean ms", "drawn p99 ms",
+              "GL p99 ms", "change ms", "textures MiB");
+  std::printf("%-24s %14s %14s %12s %12s %14s\n", "(target)", "0.1", "16.7", "16.7", "400", "64");
   for (const SceneFigures& f : table) {
-    std::printf("%-24s %14.4f %14.2f %12.2f %14.2f", f.name.c_str(), f.logicMs, f.drawP99Ms,
-                f.changeMs, f.textureMiB);
+    std::printf("%-24s %14.4f %14.2f %12.2f %12.2f %14.2f", f.name.c_str(), f.logicMs, f.drawP99Ms,
+                f.glP99Ms, f.changeMs, f.textureMiB);
     if (!f.endedIn.empty()) std::printf("  (went on to %s)", f.endedIn.c_str());
     if (f.faults) std::printf("  (%zu faults)", f.faults);
     std::printf("\n");
@@ -293,18 +354,17 @@ int main(int argc, char** argv) {
   if (table.empty()) std::printf("(the build has no scenes)\n");
   if (tourCount > 0) printTours(toured);
 
-  if (window) {
-    xd::VirtualDisplay x(XVFB_PATH);
-    if (!x.ok()) {
+  if (x) {
+    if (!x->ok()) {
       std::printf("\nstart to first picture: no virtual display (Xvfb)\n");
       return 0;
     }
     const fs::path home = fs::temp_directory_path() / ("bench-" + std::to_string(getpid()));
     const int runs = 5;
     const double game =
-        medianFirstPicture(x, {GAME_PATH}, "Sprinkle Meadow", options.dataDir, home, runs);
+        medianFirstPicture(*x, {GAME_PATH}, "Sprinkle Meadow", options.dataDir, home, runs);
     const double bare =
-        medianFirstPicture(x, {BARE_WINDOW_PATH, (options.dataDir / "icon.png").string()},
+        medianFirstPicture(*x, {BARE_WINDOW_PATH, (options.dataDir / "icon.png").string()},
                            "Bare window", options.dataDir, home, runs);
     fs::remove_all(home);
     std::printf("\nstart to first picture, median of %d under Xvfb (target: at most twice bare)\n",
