@@ -2,11 +2,22 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "app/toddler.hpp"
 
 namespace sm {
 namespace {
+
+// The scenes that one set has and the other lacks, as "missed: ..., extra: ...".
+std::string differences(const std::set<std::string>& visited, const std::set<std::string>& wanted) {
+  std::string missed, extra;
+  for (const std::string& s : wanted)
+    if (!visited.count(s)) missed += " " + s;
+  for (const std::string& s : visited)
+    if (!wanted.count(s)) extra += " " + s;
+  return (missed.empty() ? "" : "missed:" + missed) + (extra.empty() ? "" : " extra:" + extra);
+}
 
 // Every game from the first start and then again, in one process, by touch and the back key;
 // the first visits every scene of the build, the second all but the first start's, and each
@@ -31,7 +42,7 @@ TEST(Tour, EveryGameTwiceInOneProcess) {
     const WalkResult r = walk.run(std::filesystem::path(WALKS_DIR) / "every-game.tour");
     ASSERT_TRUE(r.ok) << "every-game.tour:" << r.line << ": " << r.error;
     EXPECT_EQ(game.world().sceneName(), "GameSelectionScene");
-    EXPECT_EQ(visited, round == 1 ? every : again);
+    EXPECT_EQ(differences(visited, round == 1 ? every : again), "");
   }
 }
 
