@@ -600,7 +600,7 @@ void World::replaceScene(const std::string& name, const std::function<void()>& b
     if (d.used && !d.keep && d.parent == UINT32_MAX) destroyData(i);
   }
   overlaps_.clear();
-  pressed_ = {};
+  pressed_ = letGo_ = {};
   scene_ = name;
   building(build);
 }
@@ -680,6 +680,7 @@ void World::inputPhase() {
   if (input_.mouseWentUp() && pressed_) {
     Object was = pressed_;
     pressed_ = {};
+    letGo_ = was;
     forEachScript(
         was,
         [](Script& s) {
@@ -774,7 +775,9 @@ void World::physicsPhase() {
       Object a = handle(ia), b = handle(ib);
       if (entering) {
         ++enters_;
-        const bool held = input_.anyDown() && (pressed_ == a || pressed_ == b);
+        // A thing let go since the last step was still in the hand when it met the zone.
+        const bool held =
+            (input_.anyDown() && (pressed_ == a || pressed_ == b)) || letGo_ == a || letGo_ == b;
         if ((carried(ia) || carried(ib)) && !held) ++unheldEnters_;
         forEachScript(
             a, [&](Script& s) { s.onTriggerEnter(b); }, "onTriggerEnter");
@@ -813,6 +816,7 @@ void World::physicsPhase() {
     for (std::size_t k = 0; k < now.size(); ++k)
       if (live(pairs[k].first, now[k].first) && live(pairs[k].second, now[k].second))
         overlaps_.push_back(now[k]);
+    letGo_ = {};
     reapChains();
   }
 }

@@ -155,7 +155,8 @@ class World {
   float timeScale = 1;
   // Overlapping pairs now, for tests and the walkthrough checks.
   std::size_t triggerEnters() const { return enters_; }
-  // Enters where a carried object met a trigger while no finger held it.
+  // Enters where a carried object met a trigger while no finger held it, nor had let it go
+  // since the step before.
   std::size_t unheldEnters() const { return unheldEnters_; }
   Object pressedObject() const { return pressed_; }
 
@@ -237,6 +238,7 @@ class World {
   std::vector<std::pair<uint64_t, uint64_t>> overlaps_;  // by serial, sorted
   std::size_t enters_ = 0, unheldEnters_ = 0;
   Object pressed_;
+  Object letGo_;  // released since the last trigger step
   bool building_ = false;
   std::vector<std::unique_ptr<Script>> graveyard_;
 };

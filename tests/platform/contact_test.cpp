@@ -25,11 +25,17 @@ struct Toucher : Script {
   void onMouseUp() override { say("up"); }
 };
 
+// A thing the player can carry about.
+struct Carried : Toucher {
+  bool carriesObject() const override { return true; }
+};
+
 class ContactTest : public testing::WorldTest {
  protected:
   ContactTest() {
     Toucher::log = &log;
     registry.add<Toucher>("Toucher");
+    registry.add<Carried>("Carried");
     make();
   }
   Toucher& body(const std::string& name, glm::vec3 at) {
@@ -180,6 +186,33 @@ TEST_F(PointerTest, APressAndReleaseInOneFrameCountAndAFingerActsAsTheMouse) {
   steps(1);
   EXPECT_EQ(log, std::vector<std::string>{});
   EXPECT_FALSE(in.mouseHeld());
+}
+
+TEST_F(PointerTest, AThingLetGoOverItsZoneJustBeforeTheStepMetItInHand) {
+  Object bowl = body("bowl", {0, 0, 0}).object();
+  bowl.collider().pointer = false;
+  Object egg = world->create("egg");
+  egg.setPosition({3, 0, 0});
+  egg.addCollider();
+  egg.addScript<Carried>();
+  Input& in = world->input();
+  steps(6);  // the seventh frame has no trigger step, nor the thirteenth
+  in.mouseMove({780, 320});
+  in.mouseButton(true);
+  steps(6);
+  egg.setPosition({0.5f, 0, 0});  // carried over the bowl in a frame with no step
+  steps(1);
+  in.mouseButton(false);  // and let go in the next, before its step
+  steps(1);
+  EXPECT_EQ(count("bowl: enter egg"), 1);
+  EXPECT_EQ(world->unheldEnters(), 0u);
+
+  egg.setPosition({3, 0, 0});
+  steps(3);
+  bowl.setPosition({3, 0.5f, 0});  // the bowl comes to the egg lying still
+  steps(3);
+  EXPECT_EQ(count("bowl: enter egg"), 2);
+  EXPECT_EQ(world->unheldEnters(), 1u);
 }
 
 TEST_F(PointerTest, AnAdCardTakesTheBackKey) {
