@@ -258,12 +258,20 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
   for (const Sauce& s : kSauces) findTag(s.tag).moveTo({.y = 0.64f, .time = 0.3f, .local = true});
 }
 
+// While a bottle pours, the view is on the plate: the bottles still to hand wait out of sight and
+// can't be taken until it zooms back.
+void Collider_Bar_B_Q::offerSauces(bool on) {
+  for (const Sauce& s : kSauces)
+    if (Object b = findTag(s.tag); carriable(b)) b.collider().enabled = on;
+}
+
 StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   const Sauce& s = kSauces[which];
   burst(find("hit1"));
   sound(find("drags"));
   stopCarry(bottle);
   bottle.collider().enabled = false;
+  offerSauces(false);
   zoomIn(*this);
   co_await seconds(1.1);
 
@@ -284,6 +292,7 @@ StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   zoom(*this, 0, 0, 1, 1);
   co_await seconds(1.1);
 
+  offerSauces(true);
   moveLocal(find("Next_Btn"), 2.52f, -0.3f, 1.5f, Ease::easeInOutBounce);
 }
 

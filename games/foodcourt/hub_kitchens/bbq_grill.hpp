@@ -30,6 +30,7 @@ class Collider_Bar_B_Q : public Script {
   void burnFade();
   void setBurning(bool on);
   void prepareRow(int row);
+  void offerSauces(bool on);
   void pointItemHandFrom(Object item);
 
   glm::vec3 itemHandStart{0};
