@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 #include <string>
+#include <vector>
 
 #include "games/foodcourt/hub_kitchens/bar_bq.hpp"
 #include "games/foodcourt/hub_kitchens/court.hpp"
@@ -247,9 +248,12 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
   zoom(*this, 0.02f, 0, 1, 1);
   co_await seconds(1.1);
 
-  for (const Sauce& s : kSauces) {
-    letCarry(findTag(s.tag));
-    findTag(s.tag).sprite().order = 18;
+  std::vector<Object> bottles;
+  for (const Sauce& s : kSauces) bottles.push_back(findTag(s.tag));
+  for (Object bottle : bottles) {
+    letCarry(bottle);
+    bottle.sprite().order = 18;
+    liftOnTake(bottle, bottles);
   }
   for (const Sauce& s : kSauces)
     findTag(s.tag).moveTo({.y = 0.84f, .time = 0.3f, .local = true, .loop = Loop::pingPong});

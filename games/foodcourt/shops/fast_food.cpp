@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "games/foodcourt/hub_kitchens/court.hpp"
 #include "platform/scene/world.hpp"
@@ -63,6 +64,9 @@ constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce"
 
 void Fast_Food::start() {
   openCourtScene(*this);
+  std::vector<Object> bottles;
+  for (const char* tag : kBottles) bottles.push_back(findTag(tag));
+  for (Object bottle : bottles) liftOnTake(bottle, bottles);
   run(Random_Function());
 }
 
@@ -219,9 +223,12 @@ StepChain Collider_Fast_Food::serve(Object patty) {
   co_await seconds(1.6);
 
   show(find("hand_2"));
+  std::vector<Object> pieces;
+  for (const Topping& t : kToppings) pieces.push_back(find(t.piece));
   for (int t : kOffered) {
     find(kToppings[t].piece).collider().enabled = true;
     takeOutOfBowl(find(kToppings[t].piece));
+    liftOnTake(find(kToppings[t].piece), pieces);
     find(kToppings[t].bowl).animator().enabled = true;
   }
   co_await seconds(0.1);
