@@ -83,7 +83,11 @@ void Collider_Bar_B_Q::setBurning(bool on) {
 StepChain Collider_Bar_B_Q::entered(Object other) {
   co_await seconds(0.1);
   const std::string& own = object().name();
-  if (own == "oven_collider" && other.tag() == "beef") co_await cook(other);
+  // Meat that slips off and on again at once is still one piece to cook.
+  if (own == "oven_collider" && other.tag() == "beef" && !cooking) {
+    cooking = true;
+    co_await cook(other);
+  }
   if (own != "plate") co_return;
   if (other.name() == "roast_ready") {
     co_await serve(other);

@@ -34,6 +34,7 @@ class Collider_Bar_B_Q : public Script {
   void pointItemHandFrom(Object item);
 
   glm::vec3 itemHandStart{0};
+  bool cooking = false;
 };
 
 }  // namespace sm::foodcourt

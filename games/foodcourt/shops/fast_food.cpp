@@ -161,7 +161,11 @@ StepChain Collider_Fast_Food::entered(Object other) {
   co_await seconds(0.1);
   const std::string& own = object().name();
   if (other.tag() != "patties") co_return;
-  if (own == "oven_collider") co_await cook(other);
+  // A patty that slips off and on again at once is still one patty to cook.
+  if (own == "oven_collider" && !cooking_) {
+    cooking_ = true;
+    co_await cook(other);
+  }
   if (own == "plate") co_await serve(other);
 }
 
