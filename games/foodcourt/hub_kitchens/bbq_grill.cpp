@@ -252,12 +252,10 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
   zoom(*this, 0.02f, 0, 1, 1);
   co_await seconds(1.1);
 
-  std::vector<Object> bottles;
-  for (const Sauce& s : kSauces) bottles.push_back(findTag(s.tag));
-  for (Object bottle : bottles) {
+  for (Object bottle : bottles()) {
     letCarry(bottle);
     bottle.sprite().order = 18;
-    liftOnTake(bottle, bottles);
+    liftOnTake(bottle, bottles());
   }
   for (const Sauce& s : kSauces)
     findTag(s.tag).moveTo({.y = 0.84f, .time = 0.3f, .local = true, .loop = Loop::pingPong});
@@ -266,11 +264,10 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
   for (const Sauce& s : kSauces) findTag(s.tag).moveTo({.y = 0.64f, .time = 0.3f, .local = true});
 }
 
-// While a bottle pours, the view is on the plate: the bottles still to hand wait out of sight and
-// can't be taken until it zooms back.
-void Collider_Bar_B_Q::offerSauces(bool on) {
-  for (const Sauce& s : kSauces)
-    if (Object b = findTag(s.tag); carriable(b)) b.collider().enabled = on;
+std::vector<Object> Collider_Bar_B_Q::bottles() const {
+  std::vector<Object> all;
+  for (const Sauce& s : kSauces) all.push_back(findTag(s.tag));
+  return all;
 }
 
 StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
@@ -279,7 +276,7 @@ StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   sound(find("drags"));
   stopCarry(bottle);
   bottle.collider().enabled = false;
-  offerSauces(false);
+  holdBack(bottles(), true);
   zoomIn(*this);
   co_await seconds(1.1);
 
@@ -298,9 +295,9 @@ StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   co_await seconds(1.1);
 
   zoom(*this, 0, 0, 1, 1);
+  holdBack(bottles(), false);
   co_await seconds(1.1);
 
-  offerSauces(true);
   moveLocal(find("Next_Btn"), 2.52f, -0.3f, 1.5f, Ease::easeInOutBounce);
 }
 

@@ -137,6 +137,11 @@ void liftOnTake(Object item, const std::vector<Object>& kind) {
   };
 }
 
+void holdBack(const std::vector<Object>& items, bool held) {
+  for (Object o : items)
+    if (Drag* d = o.findScript<Drag>()) d->setEnabled(!held);
+}
+
 void stopCarry(Object o) {
   o.destroyScript<Drag>();
 }

@@ -41,6 +41,9 @@ void takeOutOfBowl(Object piece);
 // Things of one kind that a child may leave on one another: the one taken up comes to lie on top
 // of the others, drawn and touched first, and the rest keep their order beneath it.
 void liftOnTake(Object item, const std::vector<Object>& kind);
+// While the view is on the plate, the things still to hand wait out of sight, and can't be taken
+// until it zooms back.
+void holdBack(const std::vector<Object>& items, bool held);
 bool carriable(Object o);
 
 // What a food-court scene with things to carry does as it starts: the camera's shape, and its

@@ -40,6 +40,12 @@ constexpr std::array<Topping, 7> kToppings = {{
     {"tomato_1", "tomato_bowl_back", 0.5f, 0.03f, 0.13f},
     {"capsicum_1", "capsicum_bowl_back", 0.5f, 0.03f, 0.13f},
 }};
+std::vector<Object> toppings(const Script& s) {
+  std::vector<Object> all;
+  for (const Topping& t : kToppings) all.push_back(s.find(t.piece));
+  return all;
+}
+
 // The order in which the grill offers them.
 constexpr std::array<int, 7> kOffered = {0, 1, 5, 2, 6, 4, 3};
 constexpr int kVegetables = 0, kCapsicum = 6;
@@ -227,8 +233,7 @@ StepChain Collider_Fast_Food::serve(Object patty) {
   co_await seconds(1.6);
 
   show(find("hand_2"));
-  std::vector<Object> pieces;
-  for (const Topping& t : kToppings) pieces.push_back(find(t.piece));
+  const std::vector<Object> pieces = toppings(*this);
   for (int t : kOffered) {
     find(kToppings[t].piece).collider().enabled = true;
     takeOutOfBowl(find(kToppings[t].piece));
@@ -283,9 +288,11 @@ StepChain Al_Items_Collider::topping(Object piece, int which) {
   scaleLocal(piece, t.scale, 0.3f);
   moveLocal(piece, t.x, t.y, 0.3f);
   zoomOnPlate(*this);
+  holdBack(toppings(*this), true);
   co_await seconds(1.3);
 
   zoomOut(*this);
+  holdBack(toppings(*this), false);
   if (which != kCapsicum) {
     show(find("hand_2"));
     co_return;
