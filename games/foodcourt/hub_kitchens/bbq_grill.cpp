@@ -295,9 +295,9 @@ StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   co_await seconds(1.1);
 
   zoom(*this, 0, 0, 1, 1);
-  holdBack(bottles(), false);
   co_await seconds(1.1);
 
+  holdBack(bottles(), false);
   moveLocal(find("Next_Btn"), 2.52f, -0.3f, 1.5f, Ease::easeInOutBounce);
 }
 

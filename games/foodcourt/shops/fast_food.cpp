@@ -292,13 +292,11 @@ StepChain Al_Items_Collider::topping(Object piece, int which) {
   co_await seconds(1.3);
 
   zoomOut(*this);
-  holdBack(toppings(*this), false);
-  if (which != kCapsicum) {
-    show(find("hand_2"));
-    co_return;
-  }
+  if (which != kCapsicum) show(find("hand_2"));
   co_await seconds(1);
-  g = true;
+
+  holdBack(toppings(*this), false);
+  if (which == kCapsicum) g = true;
 }
 
 StepChain Al_Items_Collider::sauce(Object bottle, int which) {
