@@ -266,6 +266,7 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
 
 std::vector<Object> Collider_Bar_B_Q::bottles() const {
   std::vector<Object> all;
+  all.reserve(kSauces.size());
   for (const Sauce& s : kSauces) all.push_back(findTag(s.tag));
   return all;
 }

@@ -128,6 +128,7 @@ void liftOnTake(Object item, const std::vector<Object>& kind) {
     std::erase(heap, item);
     heap.push_back(item);
     std::vector<float> depths;
+    depths.reserve(heap.size());
     for (Object o : heap) depths.push_back(o.collider().center.z);
     std::sort(depths.begin(), depths.end(), std::greater<>());
     for (std::size_t i = 0; i < heap.size(); ++i) {

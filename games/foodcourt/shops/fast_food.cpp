@@ -42,6 +42,7 @@ constexpr std::array<Topping, 7> kToppings = {{
 }};
 std::vector<Object> toppings(const Script& s) {
   std::vector<Object> all;
+  all.reserve(kToppings.size());
   for (const Topping& t : kToppings) all.push_back(s.find(t.piece));
   return all;
 }
@@ -71,6 +72,7 @@ constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce"
 void Fast_Food::start() {
   openCourtScene(*this);
   std::vector<Object> bottles;
+  bottles.reserve(kBottles.size());
   for (const char* tag : kBottles) bottles.push_back(findTag(tag));
   for (Object bottle : bottles) liftOnTake(bottle, bottles);
   run(Random_Function());
