@@ -115,6 +115,17 @@ const std::vector<Case> kKept = {
     // A salad piece let go over the barbecue's sauce bottles lay under them.
     {"foodcourt-barbecue", 20},
     {"foodcourt-barbecue", 38},
+    // Items that met one another at rest: the pulsing fries the grill, a swaying bowl's topping
+    // the one let go beside it; the meat let go over a salad piece lay under it.
+    {"foodcourt-barbecue", 3014},
+    {"foodcourt-fast-food", 1057},
+    {"foodcourt-fast-food", 1061},
+    {"foodcourt-barbecue", 1022},
+    // The other bottles out of the zoomed view while one poured; a bottle let go over another.
+    {"foodcourt-barbecue", 3010},
+    {"foodcourt-barbecue", 1016},
+    // Meat that slipped off the grill and back was cooked twice: the bin left it a handle.
+    {"foodcourt-barbecue-burnt", 1027},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 #include <string>
+#include <vector>
 
 #include "games/foodcourt/hub_kitchens/bar_bq.hpp"
 #include "games/foodcourt/hub_kitchens/court.hpp"
@@ -82,7 +83,11 @@ void Collider_Bar_B_Q::setBurning(bool on) {
 StepChain Collider_Bar_B_Q::entered(Object other) {
   co_await seconds(0.1);
   const std::string& own = object().name();
-  if (own == "oven_collider" && other.tag() == "beef") co_await cook(other);
+  // Meat that slips off and on again at once is still one piece to cook.
+  if (own == "oven_collider" && other.tag() == "beef" && !cooking) {
+    cooking = true;
+    co_await cook(other);
+  }
   if (own != "plate") co_return;
   if (other.name() == "roast_ready") {
     co_await serve(other);
@@ -247,9 +252,10 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
   zoom(*this, 0.02f, 0, 1, 1);
   co_await seconds(1.1);
 
-  for (const Sauce& s : kSauces) {
-    letCarry(findTag(s.tag));
-    findTag(s.tag).sprite().order = 18;
+  for (Object bottle : bottles()) {
+    letCarry(bottle);
+    bottle.sprite().order = 18;
+    liftOnTake(bottle, bottles());
   }
   for (const Sauce& s : kSauces)
     findTag(s.tag).moveTo({.y = 0.84f, .time = 0.3f, .local = true, .loop = Loop::pingPong});
@@ -258,12 +264,20 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
   for (const Sauce& s : kSauces) findTag(s.tag).moveTo({.y = 0.64f, .time = 0.3f, .local = true});
 }
 
+std::vector<Object> Collider_Bar_B_Q::bottles() const {
+  std::vector<Object> all;
+  all.reserve(kSauces.size());
+  for (const Sauce& s : kSauces) all.push_back(findTag(s.tag));
+  return all;
+}
+
 StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   const Sauce& s = kSauces[which];
   burst(find("hit1"));
   sound(find("drags"));
   stopCarry(bottle);
   bottle.collider().enabled = false;
+  holdBack(bottles(), true);
   zoomIn(*this);
   co_await seconds(1.1);
 
@@ -284,6 +298,7 @@ StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   zoom(*this, 0, 0, 1, 1);
   co_await seconds(1.1);
 
+  holdBack(bottles(), false);
   moveLocal(find("Next_Btn"), 2.52f, -0.3f, 1.5f, Ease::easeInOutBounce);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "platform/scene/registry.hpp"
 
@@ -30,9 +31,11 @@ class Collider_Bar_B_Q : public Script {
   void burnFade();
   void setBurning(bool on);
   void prepareRow(int row);
+  std::vector<Object> bottles() const;
   void pointItemHandFrom(Object item);
 
   glm::vec3 itemHandStart{0};
+  bool cooking = false;
 };
 
 }  // namespace sm::foodcourt

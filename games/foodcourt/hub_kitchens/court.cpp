@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <glm/common.hpp>
 
 #include "platform/scene/world.hpp"
@@ -113,6 +114,33 @@ void takeOutOfBowl(Object piece) {
   piece.script<Drag>().ActionDownEvent = [piece]() mutable {
     piece.setParent(piece.world().find("Back_Ground"));
   };
+}
+
+void liftOnTake(Object item, const std::vector<Object>& kind) {
+  std::function<void()>& down = item.script<Drag>().ActionDownEvent;
+  down = [before = down, item, kind] {
+    if (before) before();
+    std::vector<Object> heap = kind;
+    std::stable_sort(heap.begin(), heap.end(),
+                     [](Object a, Object b) { return a.sprite().order < b.sprite().order; });
+    // The kind keeps its orders from the lowest up and its depths, the nearest for the top.
+    const int lowest = heap.front().sprite().order;
+    std::erase(heap, item);
+    heap.push_back(item);
+    std::vector<float> depths;
+    depths.reserve(heap.size());
+    for (Object o : heap) depths.push_back(o.collider().center.z);
+    std::sort(depths.begin(), depths.end(), std::greater<>());
+    for (std::size_t i = 0; i < heap.size(); ++i) {
+      heap[i].sprite().order = lowest + static_cast<int>(i);
+      heap[i].collider().center.z = depths[i];
+    }
+  };
+}
+
+void holdBack(const std::vector<Object>& items, bool held) {
+  for (Object o : items)
+    if (Drag* d = o.findScript<Drag>()) d->setEnabled(!held);
 }
 
 void stopCarry(Object o) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/scene/script.hpp"
 
@@ -37,6 +38,12 @@ void keepInView(Object o);
 void stopCarry(Object o);
 // A piece taken up leaves its swaying bowl for the room, so that where it is let go it lies still.
 void takeOutOfBowl(Object piece);
+// Things of one kind that a child may leave on one another: the one taken up comes to lie on top
+// of the others, drawn and touched first, and the rest keep their order beneath it.
+void liftOnTake(Object item, const std::vector<Object>& kind);
+// While the view is on the plate, the things still to hand wait out of sight, and can't be taken
+// until it zooms back.
+void holdBack(const std::vector<Object>& items, bool held);
 bool carriable(Object o);
 
 // What a food-court scene with things to carry does as it starts: the camera's shape, and its

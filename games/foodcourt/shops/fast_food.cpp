@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "games/foodcourt/hub_kitchens/court.hpp"
 #include "platform/scene/world.hpp"
@@ -39,6 +40,13 @@ constexpr std::array<Topping, 7> kToppings = {{
     {"tomato_1", "tomato_bowl_back", 0.5f, 0.03f, 0.13f},
     {"capsicum_1", "capsicum_bowl_back", 0.5f, 0.03f, 0.13f},
 }};
+std::vector<Object> toppings(const Script& s) {
+  std::vector<Object> all;
+  all.reserve(kToppings.size());
+  for (const Topping& t : kToppings) all.push_back(s.find(t.piece));
+  return all;
+}
+
 // The order in which the grill offers them.
 constexpr std::array<int, 7> kOffered = {0, 1, 5, 2, 6, 4, 3};
 constexpr int kVegetables = 0, kCapsicum = 6;
@@ -63,6 +71,10 @@ constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce"
 
 void Fast_Food::start() {
   openCourtScene(*this);
+  std::vector<Object> bottles;
+  bottles.reserve(kBottles.size());
+  for (const char* tag : kBottles) bottles.push_back(findTag(tag));
+  for (Object bottle : bottles) liftOnTake(bottle, bottles);
   run(Random_Function());
 }
 
@@ -157,7 +169,11 @@ StepChain Collider_Fast_Food::entered(Object other) {
   co_await seconds(0.1);
   const std::string& own = object().name();
   if (other.tag() != "patties") co_return;
-  if (own == "oven_collider") co_await cook(other);
+  // A patty that slips off and on again at once is still one patty to cook.
+  if (own == "oven_collider" && !cooking_) {
+    cooking_ = true;
+    co_await cook(other);
+  }
   if (own == "plate") co_await serve(other);
 }
 
@@ -219,9 +235,11 @@ StepChain Collider_Fast_Food::serve(Object patty) {
   co_await seconds(1.6);
 
   show(find("hand_2"));
+  const std::vector<Object> pieces = toppings(*this);
   for (int t : kOffered) {
     find(kToppings[t].piece).collider().enabled = true;
     takeOutOfBowl(find(kToppings[t].piece));
+    liftOnTake(find(kToppings[t].piece), pieces);
     find(kToppings[t].bowl).animator().enabled = true;
   }
   co_await seconds(0.1);
@@ -272,15 +290,15 @@ StepChain Al_Items_Collider::topping(Object piece, int which) {
   scaleLocal(piece, t.scale, 0.3f);
   moveLocal(piece, t.x, t.y, 0.3f);
   zoomOnPlate(*this);
+  holdBack(toppings(*this), true);
   co_await seconds(1.3);
 
   zoomOut(*this);
-  if (which != kCapsicum) {
-    show(find("hand_2"));
-    co_return;
-  }
+  if (which != kCapsicum) show(find("hand_2"));
   co_await seconds(1);
-  g = true;
+
+  holdBack(toppings(*this), false);
+  if (which == kCapsicum) g = true;
 }
 
 StepChain Al_Items_Collider::sauce(Object bottle, int which) {

@@ -50,7 +50,7 @@ class Collider_Fast_Food : public Script {
   StepChain serve(Object patty);
   void setCooking(bool on);
   void setBurning(bool on);
-  bool served_ = false;
+  bool cooking_ = false, served_ = false;
 };
 
 // The plate after the patty: seven toppings in any order, one sauce, the top bread.

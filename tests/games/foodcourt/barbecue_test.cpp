@@ -112,9 +112,12 @@ struct Barbecue {
             glm::vec3(path * glm::vec4(kItemHandEnd, 0, 1))};
   }
   // From the scene start to the cooked piece ready to be carried.
-  void cook() {
+  void cook(bool slip = false) {
     s.run(10.5);
-    s.drop("raw_meat", "oven_collider");
+    if (slip)
+      s.dropTwice("raw_meat", "oven_collider");
+    else
+      s.drop("raw_meat", "oven_collider");
     s.run(9.7);
   }
 
@@ -266,6 +269,10 @@ TEST(Barbecue, DropAroundTheBurnIsServedOrRefusedWhole) {
   std::vector<int> frames;
   for (int frame = 185; frame <= 205; ++frame) frames.push_back(frame);
   dropAroundTheBurn<Barbecue>("roast_ready", frames);
+}
+
+TEST(Barbecue, MeatThatSlipsOnTheGrillCooksOnce) {
+  cookedOnceAfterASlip<Barbecue>("roast_ready");
 }
 
 TEST(Barbecue, NextMarksTheKitchenDone) {

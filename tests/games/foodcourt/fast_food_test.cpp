@@ -93,9 +93,12 @@ struct Kitchen {
     return s["oven_collider"].script<Collider_Fast_Food>().burn || (plate && plate->burn);
   }
   // From the scene start to the cooked patty ready to be carried.
-  void cook() {
+  void cook(bool slip = false) {
     s.run(15.1);
-    s.drop("meat_1", "oven_collider");
+    if (slip)
+      s.dropTwice("meat_1", "oven_collider");
+    else
+      s.drop("meat_1", "oven_collider");
     s.run(7.7);
   }
 };
@@ -174,6 +177,10 @@ TEST(FastFood, DropAroundBothBurnRacesIsServedOrRefusedWhole) {
   for (int f = 0; f <= 45; f += 3) frames.push_back(f);  // the 0.6 s before the burning starts
   for (int f = 280; f <= 300; ++f) frames.push_back(f);  // around the burnt look at 0.5
   dropAroundTheBurn<Kitchen>("meat_1", frames);
+}
+
+TEST(FastFood, PattyThatSlipsOnTheGrillCooksOnce) {
+  cookedOnceAfterASlip<Kitchen>("meat_1");
 }
 
 TEST(FastFood, BurntPattyToTheDustbinThenReplay) {

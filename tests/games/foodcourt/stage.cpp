@@ -106,6 +106,13 @@ void Stage::drop(const std::string& item, const std::string& target) {
   frames(2);
 }
 
+void Stage::dropTwice(const std::string& item, const std::string& target) {
+  drop(item, target);
+  (*this)[item].setWorldPosition({0, 100, 0});
+  frames(2);
+  drop(item, target);
+}
+
 glm::vec3 at(Object o) {
   return o.position();
 }

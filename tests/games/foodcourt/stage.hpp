@@ -37,6 +37,8 @@ class Stage {
   void frames(int n);
   // The item laid onto the target's trigger for one physics step, as a finger would leave it.
   void drop(const std::string& item, const std::string& target);
+  // Laid on, taken off and laid on again, within the tenth of a second a trigger waits to look.
+  void dropTwice(const std::string& item, const std::string& target);
   bool logged(const std::string& line) const { return world_->log().contains(line); }
 
  private:
@@ -73,6 +75,20 @@ void dropAroundTheBurn(const char* piece, const std::vector<int>& frames) {
   }
   EXPECT_GT(served, 0);
   EXPECT_GT(refused, 0);
+}
+
+// The raw piece slips off the grill and back at once: it is cooked once, so the plate takes the
+// cooked piece from the player for good.
+template <class Kitchen>
+void cookedOnceAfterASlip(const char* piece) {
+  Kitchen k;
+  Stage& s = k.s;
+  k.cook(true);
+  s.drop(piece, "plate");
+  s.run(3);
+  EXPECT_EQ(s[piece].parent(), s["plate"]);
+  EXPECT_FALSE(s.carries(piece));
+  EXPECT_FALSE(k.burning());
 }
 
 }  // namespace sm::foodcourt
