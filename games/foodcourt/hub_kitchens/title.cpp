@@ -2,13 +2,27 @@
 
 #include "games/foodcourt/hub_kitchens/court.hpp"
 #include "platform/scene/world.hpp"
+#include "shell/drag.hpp"
 
 namespace sm::foodcourt {
 
 void Main_3::start() {
   openCourtScene(*this);
+  keepCardInSight();
   run(Start_Action());
   run(Sound());
+}
+
+void Main_3::keepCardInSight() {
+  Object card = find("card");
+  const glm::vec3 inHand = card.position();
+  card.script<Drag>().ActionUpEvent = [card, inHand]() mutable {
+    World& w = card.world();
+    glm::vec2 lo, hi;
+    w.colliderScreenBox(card, lo, hi);
+    const auto hit = w.pick((lo + hi) / 2.0f);
+    if (hit && !(hit->object == card)) card.setPosition(inHand);
+  };
 }
 
 StepChain Main_3::Start_Action() {

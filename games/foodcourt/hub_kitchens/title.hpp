@@ -19,6 +19,10 @@ class Main_3 : public Script {
         .message("rateUs", &Main_3::rateUs)
         .message("moreGames", &Main_3::moreGames);
   }
+
+ private:
+  // The card let go under a button goes back to the cook's hand.
+  void keepCardInSight();
 };
 
 }  // namespace sm::foodcourt
