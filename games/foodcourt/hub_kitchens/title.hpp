@@ -21,7 +21,8 @@ class Main_3 : public Script {
   }
 
  private:
-  // The card let go under a button goes back to the cook's hand.
+  // The card stays where it is let go, unless that is under a button: then it goes back to
+  // the cook's hand.
   void keepCardInSight();
 };
 

@@ -45,6 +45,7 @@ struct Kitchen {
         d.sprite().enabled = false;
         d.setParent(cone, false);
       }
+      cone.collider().enabled = true;
       cone.addScript<Cone_1_Collider>();
       group.setActive(false);
       kitchen->Cone_Biscuite.push_back(group);
