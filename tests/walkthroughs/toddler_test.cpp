@@ -118,6 +118,8 @@ const std::vector<Case> kKept = {
     // where it was left, and the zoom onto its place found nothing there.
     {"foodcourt-ice-cream", 1060},
     {"foodcourt-ice-cream", 3060},
+    // A pizza piece pushed out of the banner's corner onto the replay button met it.
+    {"foodcourt-pizza", 3051},
     // The title's card let go under a button, which hid it.
     {"foodcourt-title", 1046},
     {"foodcourt-title", 3027},
