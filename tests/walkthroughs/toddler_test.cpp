@@ -110,7 +110,6 @@ const std::vector<Case> kKept = {
     // The first pack let go on the second lay under it.
     {"popcorn-back-key", 22},
     // A cone or scoop left on the cone cards, which still met it after a cone was chosen.
-    {"foodcourt-ice-cream", 5},
     {"foodcourt-ice-cream", 27},
     // A salad piece let go over the barbecue's sauce bottles lay under them.
     {"foodcourt-barbecue", 20},
@@ -126,6 +125,15 @@ const std::vector<Case> kKept = {
     {"foodcourt-barbecue", 1016},
     // Meat that slipped off the grill and back was cooked twice: the bin left it a handle.
     {"foodcourt-barbecue-burnt", 1027},
+    // The cone, carried before it was filled: a pulsing tub or the scoop coming to rest met it
+    // where it was left, and the zoom onto its place found nothing there.
+    {"foodcourt-ice-cream", 1060},
+    {"foodcourt-ice-cream", 3060},
+    // A pizza piece pushed out of the banner's corner onto the replay button met it.
+    {"foodcourt-pizza", 3051},
+    // The title's card let go under a button, which hid it.
+    {"foodcourt-title", 1046},
+    {"foodcourt-title", 3027},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.

@@ -2,13 +2,34 @@
 
 #include "games/foodcourt/hub_kitchens/court.hpp"
 #include "platform/scene/world.hpp"
+#include "shell/drag.hpp"
 
 namespace sm::foodcourt {
 
 void Main_3::start() {
   openCourtScene(*this);
+  keepCardInSight();
   run(Start_Action());
   run(Sound());
+}
+
+void Main_3::keepCardInSight() {
+  Object card = find("card");
+  Object cook = find("Character");
+  Object square = find("square");
+  const glm::vec3 inHand = card.position();
+  Drag& drag = card.script<Drag>();
+  // Taken from the cook, the card lies where it is let go, even while he is still walking in.
+  drag.ActionDownEvent = [card, square]() mutable { card.setParent(square); };
+  drag.ActionUpEvent = [card, cook, inHand]() mutable {
+    World& w = card.world();
+    glm::vec2 lo, hi;
+    w.colliderScreenBox(card, lo, hi);
+    const auto hit = w.pick((lo + hi) / 2.0f);
+    if (!hit || hit->object == card) return;
+    card.setParent(cook, false);
+    card.setPosition(inHand);
+  };
 }
 
 StepChain Main_3::Start_Action() {

@@ -19,6 +19,11 @@ class Main_3 : public Script {
         .message("rateUs", &Main_3::rateUs)
         .message("moreGames", &Main_3::moreGames);
   }
+
+ private:
+  // The card stays where it is let go, unless that is under a button: then it goes back to
+  // the cook's hand.
+  void keepCardInSight();
 };
 
 }  // namespace sm::foodcourt

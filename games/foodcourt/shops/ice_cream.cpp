@@ -169,6 +169,9 @@ StepChain Cone_1_Collider::Hand_Active() {
   show(find("hand_ice"));
   co_await seconds(1.6);
   find("ch_Collider").collider().enabled = true;
+  // The cone is the child's to carry only now, filled: until then it stays where the scoop
+  // and the zoom find it.
+  letCarry(object());
 }
 
 const ServingPlan& IceCream_Character_Collider::plan() const {

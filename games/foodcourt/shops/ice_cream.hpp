@@ -30,7 +30,8 @@ class Scene_Ice_Cream : public Script {
   bool flavourChosen_ = false;
 };
 
-// The chosen cone: the scoop dropped on it becomes its ice cream.
+// The chosen cone: the scoop dropped on it becomes its ice cream, which the child then carries
+// to the girl.
 class Cone_1_Collider : public Script {
  public:
   void onTriggerEnter(Object other) override { run(entered(other)); }

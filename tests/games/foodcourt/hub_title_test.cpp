@@ -128,9 +128,18 @@ TEST(Hub, ADoneKitchenStaysTickedAcrossARestart) {
   std::filesystem::remove(file);
 }
 
+// The title's cook with the card in his hand, on the square.
+void buildTitle(Stage& s) {
+  s.add({"title-1", "Character", "Items", "square", "card"});
+  s["square"].setPosition({0, 0, 0});
+  s["card"].setParent(s["Character"], false);
+  s["card"].setPosition({2.47f, 2.9f, 0});
+  s.carriable("card");
+}
+
 TEST(Title, IntroPingsAndTheWayToTheHub) {
   Stage s;
-  s.add({"title-1", "Character", "Items"});
+  buildTitle(s);
   s["Items"].setPosition({0, -9, 0});
   auto& title = s.attach<Main_3>("Items");
   LoadingScene::SceneNumber = 42;
@@ -147,6 +156,35 @@ TEST(Title, IntroPingsAndTheWayToTheHub) {
   EXPECT_EQ(LoadingScene::SceneNumber, 42);
 }
 
+// The card lies where the child lets it go, also while the cook is still walking in, but not
+// under a button: from there it goes back to his hand.
+TEST(Title, TheCardIsNeverLeftUnderAButton) {
+  Stage s;
+  buildTitle(s);
+  s.add("play").collider().enabled = true;
+  s["Character"].setPosition({-4, -3, 0});
+  s["play"].setPosition({2, 0, 0});
+  s.attach<Main_3>("Items");
+  s.frames(1);
+  World& w = s.world();
+  auto carry = [&](glm::vec3 to) {
+    w.input().mouseMove(w.worldToScreen(s["card"].worldPosition()));
+    w.input().mouseButton(true);
+    s.frames(1);
+    w.input().mouseMove(w.worldToScreen(to));
+    s.frames(2);
+    w.input().mouseButton(false);
+    s.frames(1);
+  };
+  carry({-1, 1, 0});
+  s["Character"].setPosition({-2, -3, 0});
+  EXPECT_NEAR(s["card"].worldPosition().x, -1, 1e-3) << "the walking cook left it lying";
+  carry({2, 0, 0});
+  EXPECT_EQ(s["card"].parent(), s["Character"]);
+  EXPECT_NEAR(at(s["card"]).x, 2.47f, 1e-3);
+  for (const Fault& f : w.faults()) ADD_FAILURE() << f.text();
+}
+
 // The title rates the food court on a page of its own; both screens share the makers' page.
 TEST(Title, RatesOnItsOwnPageAndSharesTheMoreGamesPage) {
   Settings settings = sm::settings();
@@ -161,7 +199,7 @@ TEST(Title, RatesOnItsOwnPageAndSharesTheMoreGamesPage) {
     return s.world().system().opened();
   };
   Stage title;
-  title.add({"title-1", "Character", "Items"});
+  buildTitle(title);
   EXPECT_EQ(
       pressBoth(title, title.attach<Main_3>("Items")),
       (std::vector<std::string>{"https://example.org/rate-title", "https://example.org/more"}));

@@ -45,7 +45,7 @@ struct Kitchen {
         d.sprite().enabled = false;
         d.setParent(cone, false);
       }
-      s.carriable(cone.name());
+      cone.collider().enabled = true;
       cone.addScript<Cone_1_Collider>();
       group.setActive(false);
       kitchen->Cone_Biscuite.push_back(group);
@@ -88,10 +88,12 @@ TEST(IceCream, ConeFlavourFillAndServe) {
   EXPECT_FALSE(s["Ice_Demo_St"].sprite().enabled);
   s.run(3.5);
   EXPECT_NEAR(s["Back_Ground"].scale().x, 3, 1e-3);
+  EXPECT_FALSE(s.carries("Cone_Empty_3")) << "the cone stays put until it is filled and seen";
   s.run(4);
   EXPECT_NEAR(s["Back_Ground"].scale().x, 1, 1e-3);
   EXPECT_TRUE(s["ch_Collider"].collider().enabled);
   EXPECT_TRUE(s["hand_ice"].sprite().enabled);
+  EXPECT_TRUE(s.carries("Cone_Empty_3"));
 
   s.drop("Cone_Empty_3", "ch_Collider");
   s.run(2.1);
