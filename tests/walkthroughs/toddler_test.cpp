@@ -109,6 +109,8 @@ const std::vector<Case> kKept = {
     {"sweets-gift-cookies", 120},
     // The first pack let go on the second lay under it.
     {"popcorn-back-key", 22},
+    // A pack left just below the pot poured itself as the first corn button zoomed the pot in.
+    {"popcorn-plain-making", 2063},
     // A cone or scoop left on the cone cards, which still met it after a cone was chosen.
     {"foodcourt-ice-cream", 5},
     {"foodcourt-ice-cream", 27},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/popcorn/making/corn_packs.hpp"
 #include "shell/drag.hpp"
 #include "shell/game_manager.hpp"
 #include "shell/loading_scene.hpp"
@@ -63,6 +64,13 @@ void MakingScene::start() {
   for (const char* item : {"corn_p1", "Bowls", "oil-jug"}) keepInView(find(item));
   for (const Bob& b : kBobs)
     find(b.hand).moveTo({.x = b.x, .y = b.y, .time = 0.7f, .local = true, .loop = Loop::pingPong});
+}
+
+// The pot's drop zone is felt only while a pack is in hand: the zoom that brings the pot near
+// would otherwise sweep the zone over a pack left lying beside the pot, and pour it.
+void MakingScene::update() {
+  const Object held = world().pressedObject();
+  colliderOn("corn_collider", held && held.findScript<CornPack>() && held.findScript<Drag>());
 }
 
 // The button goes, its puff and the pop sound start.

@@ -33,7 +33,7 @@ class Making : public PopcornScene {
     return most;
   }
   void pourPack(int n) {
-    drop("corn_p" + std::to_string(n), "corn_collider");
+    carry("corn_p" + std::to_string(n), "corn_collider");
     run(0.4);
   }
 };
@@ -141,6 +141,22 @@ TEST_F(Making, APackPouredEarlyLeavesNoHintBehind) {
   }
   pourPack(3);
   EXPECT_FALSE(shown("hand_2"));
+  expectNoFaults();
+}
+
+// The first corn button zooms the pot in over a pack left lying just below it: the pack stays
+// put until a finger takes it there.
+TEST_F(Making, ThePotsZoomLeavesAPackLyingBesideItAlone) {
+  open("Making_3");
+  at("corn_p1").setWorldPosition({-1.83f, -1.06f, at("corn_p1").worldPosition().z});
+  send("Making", "corn_1btn");
+  run(2);
+  EXPECT_TRUE(shown("corn_p1"));
+  EXPECT_TRUE(at("corn_p1").collider().enabled);
+  EXPECT_EQ(game.world().unheldEnters(), 0u);
+  pourPack(1);
+  EXPECT_FALSE(shown("corn_p1"));
+  EXPECT_FALSE(shown("hand_1"));
   expectNoFaults();
 }
 
