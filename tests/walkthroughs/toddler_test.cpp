@@ -111,6 +111,8 @@ const std::vector<Case> kKept = {
     {"popcorn-back-key", 22},
     // A pack left just below the pot poured itself as the first corn button zoomed the pot in.
     {"popcorn-plain-making", 2063},
+    // A pack let go over a corn button hid it at its turn.
+    {"popcorn-plain-game", 3153},
     // A cone or scoop left on the cone cards, which still met it after a cone was chosen.
     {"foodcourt-ice-cream", 5},
     {"foodcourt-ice-cream", 27},
@@ -129,8 +131,12 @@ struct Open {
 const std::vector<Open> kOpen = {
     // Once the trophy is chosen, the practice list waits for the next visit to the stages.
     {"sweets-stages", 21, "'practice1' is off screen"},
-    // After two fingers over the scoop's corner, an item meets the box's zone untouched.
+    // The scoop carried onto the box and let go before the triggers' next step: the zone meets it
+    // just after the release, which the check takes for nobody holding it.
     {"popcorn-plain-boxes", 1021, "an item met a drop zone while nobody held it"},
+    // The same with a pack on the pot and with the bowl on the machine.
+    {"popcorn-plain-making", 3152, "an item met a drop zone while nobody held it"},
+    {"popcorn-plain-making", 3247, "an item met a drop zone while nobody held it"},
 };
 
 // The open findings that the batch does not play already.

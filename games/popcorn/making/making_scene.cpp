@@ -61,7 +61,7 @@ void MakingScene::start() {
   world().mainCamera().camera().aspect = 1.5f;
   if (!d_.startLog.empty()) world().log().line(d_.startLog);
   if (d_.settlesAtStart) zoom(d_.rest.x, d_.rest.y, d_.rest.scale, 0.7f);
-  for (const char* item : {"corn_p1", "Bowls", "oil-jug"}) keepInView(find(item));
+  for (const char* item : {"corn_p1", "Bowls", "oil-jug"}) keepInView(find(item), true);
   for (const Bob& b : kBobs)
     find(b.hand).moveTo({.x = b.x, .y = b.y, .time = 0.7f, .local = true, .loop = Loop::pingPong});
 }
@@ -154,7 +154,7 @@ StepChain MakingScene::corn_4btn() {
   if (d_.addsNextPack && (round == 1 || round == 2)) {
     Object pack = find(round == 1 ? "corn_p2" : "corn_p3");
     pack.addScript<Drag>();
-    keepInView(pack);
+    keepInView(pack, true);
   }
   if (round == 1 || round == 2) run(Corn2_Active());
   if (round == 3) run(Corn3_Active());

@@ -160,6 +160,24 @@ TEST_F(Making, ThePotsZoomLeavesAPackLyingBesideItAlone) {
   expectNoFaults();
 }
 
+// A pack let go over a corn button slides down off it: the button shows and takes the tap.
+TEST_F(Making, APackLetGoOverACornButtonSlidesOffIt) {
+  open("Making_3");
+  Toucher t(game);
+  const glm::vec2 from = t.centre("corn_p1"), button = t.centre("corn_4btn");
+  t.down(from);
+  // Round the pot, not over it: along the bottom, then up the right.
+  for (int i = 1; i <= 10; ++i) t.move({from.x + (button.x - from.x) * float(i) / 10, from.y});
+  for (int i = 1; i <= 10; ++i) t.move({button.x, from.y + (button.y - from.y) * float(i) / 10});
+  t.up();
+  run(0.5);
+  auto hit = game.world().pick(button);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object.name(), "corn_4btn");
+  EXPECT_TRUE(shown("corn_p1"));
+  expectNoFaults();
+}
+
 class Coloured : public Making {
  protected:
   void SetUp() override {
