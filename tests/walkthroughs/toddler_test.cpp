@@ -113,6 +113,8 @@ const std::vector<Case> kKept = {
     {"popcorn-plain-making", 2063},
     // A pack let go over a corn button hid it at its turn.
     {"popcorn-plain-game", 3153},
+    // The mode panel sent away kept its buttons, waited for beyond the edge.
+    {"popcorn-coloured-game", 3066},
     // A cone or scoop left on the cone cards, which still met it after a cone was chosen.
     {"foodcourt-ice-cream", 5},
     {"foodcourt-ice-cream", 27},
@@ -134,9 +136,10 @@ const std::vector<Open> kOpen = {
     // The scoop carried onto the box and let go before the triggers' next step: the zone meets it
     // just after the release, which the check takes for nobody holding it.
     {"popcorn-plain-boxes", 1021, "an item met a drop zone while nobody held it"},
-    // The same with a pack on the pot and with the bowl on the machine.
+    // The same with a pack on the pot, the bowl on the machine and the scoop again.
     {"popcorn-plain-making", 3152, "an item met a drop zone while nobody held it"},
     {"popcorn-plain-making", 3247, "an item met a drop zone while nobody held it"},
+    {"popcorn-plain-boxes", 3248, "an item met a drop zone while nobody held it"},
 };
 
 // The open findings that the batch does not play already.

@@ -178,6 +178,19 @@ TEST_F(Making, APackLetGoOverACornButtonSlidesOffIt) {
   expectNoFaults();
 }
 
+// Only the mode panel in view takes taps: the one sent away waits beyond the edge.
+TEST_F(Making, OnlyTheModePanelInViewTakesTaps) {
+  open("Selection_Scene");
+  for (const char* swap : {"", "Btn_Active_Box", "Btn_Active_Box2"}) {
+    if (*swap) send("Menu", swap);
+    run(0.2);
+    const bool plain = std::string(swap) != "Btn_Active_Box";
+    for (const char* b : {"plain_card", "to_colour"}) EXPECT_EQ(buttonOn(b), plain) << b << swap;
+    for (const char* b : {"colour_card", "to_plain"}) EXPECT_EQ(buttonOn(b), !plain) << b << swap;
+  }
+  expectNoFaults();
+}
+
 class Coloured : public Making {
  protected:
   void SetUp() override {
