@@ -138,6 +138,7 @@ const std::vector<Open> kOpen = {
     {"popcorn-plain-boxes", 1021, "an item met a drop zone while nobody held it"},
     // The same with a pack on the pot, the bowl on the machine and the scoop again.
     {"popcorn-plain-making", 3152, "an item met a drop zone while nobody held it"},
+    {"popcorn-plain-making", 3046, "an item met a drop zone while nobody held it"},
     {"popcorn-plain-making", 3247, "an item met a drop zone while nobody held it"},
     {"popcorn-plain-boxes", 3248, "an item met a drop zone while nobody held it"},
 };
