@@ -109,6 +109,12 @@ const std::vector<Case> kKept = {
     {"sweets-gift-cookies", 120},
     // The first pack let go on the second lay under it.
     {"popcorn-back-key", 22},
+    // A pack left just below the pot poured itself as the first corn button zoomed the pot in.
+    {"popcorn-plain-making", 2063},
+    // A pack let go over a corn button hid it at its turn.
+    {"popcorn-plain-game", 3153},
+    // The mode panel sent away kept its buttons, waited for beyond the edge.
+    {"popcorn-coloured-game", 3066},
     // A cone or scoop left on the cone cards, which still met it after a cone was chosen.
     {"foodcourt-ice-cream", 27},
     // A salad piece let go over the barbecue's sauce bottles lay under them.
@@ -146,8 +152,14 @@ struct Open {
 const std::vector<Open> kOpen = {
     // Once the trophy is chosen, the practice list waits for the next visit to the stages.
     {"sweets-stages", 21, "'practice1' is off screen"},
-    // After two fingers over the scoop's corner, an item meets the box's zone untouched.
+    // The scoop carried onto the box and let go before the triggers' next step: the zone meets it
+    // just after the release, which the check takes for nobody holding it.
     {"popcorn-plain-boxes", 1021, "an item met a drop zone while nobody held it"},
+    // The same with a pack on the pot, the bowl on the machine and the scoop again.
+    {"popcorn-plain-making", 3152, "an item met a drop zone while nobody held it"},
+    {"popcorn-plain-making", 3046, "an item met a drop zone while nobody held it"},
+    {"popcorn-plain-making", 3247, "an item met a drop zone while nobody held it"},
+    {"popcorn-plain-boxes", 3248, "an item met a drop zone while nobody held it"},
 };
 
 // The open findings that the batch does not play already.

@@ -19,7 +19,7 @@ StepChain CornPack::pour(Object other) {
   if (find("corn_1btn").sprite().enabled) show("hand_2");
   if (nextPack_.empty()) co_return;
   find(nextPack_).addScript<Drag>();
-  keepInView(find(nextPack_));
+  keepInView(find(nextPack_), true);
 }
 
 }  // namespace sm::popcorn

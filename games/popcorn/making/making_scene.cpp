@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/popcorn/making/corn_packs.hpp"
 #include "shell/drag.hpp"
 #include "shell/game_manager.hpp"
 #include "shell/loading_scene.hpp"
@@ -60,9 +61,16 @@ void MakingScene::start() {
   world().mainCamera().camera().aspect = 1.5f;
   if (!d_.startLog.empty()) world().log().line(d_.startLog);
   if (d_.settlesAtStart) zoom(d_.rest.x, d_.rest.y, d_.rest.scale, 0.7f);
-  for (const char* item : {"corn_p1", "Bowls", "oil-jug"}) keepInView(find(item));
+  for (const char* item : {"corn_p1", "Bowls", "oil-jug"}) keepInView(find(item), true);
   for (const Bob& b : kBobs)
     find(b.hand).moveTo({.x = b.x, .y = b.y, .time = 0.7f, .local = true, .loop = Loop::pingPong});
+}
+
+// The pot's drop zone is felt only while a pack is in hand: the zoom that brings the pot near
+// would otherwise sweep the zone over a pack left lying beside the pot, and pour it.
+void MakingScene::update() {
+  const Object held = world().pressedObject();
+  colliderOn("corn_collider", held && held.findScript<CornPack>() && held.findScript<Drag>());
 }
 
 // The button goes, its puff and the pop sound start.
@@ -146,7 +154,7 @@ StepChain MakingScene::corn_4btn() {
   if (d_.addsNextPack && (round == 1 || round == 2)) {
     Object pack = find(round == 1 ? "corn_p2" : "corn_p3");
     pack.addScript<Drag>();
-    keepInView(pack);
+    keepInView(pack, true);
   }
   if (round == 1 || round == 2) run(Corn2_Active());
   if (round == 3) run(Corn3_Active());

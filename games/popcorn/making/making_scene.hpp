@@ -38,6 +38,7 @@ class MakingScene : public PopcornScript {
   explicit MakingScene(const MakingDifferences& d) : d_(d) {}
   void awake() override;
   void start() override;
+  void update() override;
 
   StepChain corn_1btn();
   StepChain corn_2btn();

@@ -10,6 +10,14 @@ void spin(Object o, float turns, float time) {
   o.rotateBy({.z = turns, .time = time, .local = true});
 }
 
+// The buttons of a panel take taps only while it is in view.
+void panelButtons(Object panel, bool on) {
+  for (Object child : panel.children()) {
+    if (auto* b = child.findScript<GlintButton>()) b->setEnabled(on);
+    panelButtons(child, on);
+  }
+}
+
 }  // namespace
 
 void Main::start() {
@@ -82,6 +90,8 @@ StepChain Selection_Scene::swapPanels(const char* in, const char* out, const cha
   sound("clicks");
   move(in, 0, 0, 1.5f);
   move(out, 6.26f, 0, 0.001f);
+  panelButtons(find(out), false);
+  panelButtons(find(in), true);
   spin(find(turnIn), -90, 90);
   spin(find(turnIn2), 90, 90);
   find(stop).stopTweens();

@@ -30,8 +30,9 @@ class PopcornScript : public Script {
   void turn(const std::string& name, float z, float time, bool local = false) const {
     find(name).rotateTo({.z = z, .time = time, .local = local});
   }
-  // A carried item let go at the edge of the view slides in until the whole of it shows.
-  void keepInView(Object item) const;
+  // A carried item let go at the edge of the view slides in until the whole of it shows; one
+  // that should not lie over buttons also slides off the face of a button it hides.
+  void keepInView(Object item, bool clearOfButtons = false) const;
   // Moves and scales the background together, so that its work area fills the view.
   void zoom(float x, float y, float s, float time) const {
     move("Back_Ground", x, y, time);

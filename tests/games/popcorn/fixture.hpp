@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game.hpp"
+#include "app/touch.hpp"
 #include "games/popcorn/decorating/boxes.hpp"
 #include "games/popcorn/decorating/callouts.hpp"
 #include "games/popcorn/decorating/register.hpp"
@@ -37,6 +38,11 @@ class PopcornScene : public ::testing::Test {
     glm::vec3 to = at(zone).worldPosition();
     to.z = at(item).worldPosition().z;
     at(item).setWorldPosition(to);
+    run(0.1);
+  }
+  // Carries an item onto a zone with a finger, as the player does.
+  void carry(const std::string& item, const std::string& zone) {
+    Toucher(game).drag(item, zone);
     run(0.1);
   }
   void expectNoFaults() {

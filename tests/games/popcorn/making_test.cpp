@@ -33,7 +33,7 @@ class Making : public PopcornScene {
     return most;
   }
   void pourPack(int n) {
-    drop("corn_p" + std::to_string(n), "corn_collider");
+    carry("corn_p" + std::to_string(n), "corn_collider");
     run(0.4);
   }
 };
@@ -141,6 +141,53 @@ TEST_F(Making, APackPouredEarlyLeavesNoHintBehind) {
   }
   pourPack(3);
   EXPECT_FALSE(shown("hand_2"));
+  expectNoFaults();
+}
+
+// The first corn button zooms the pot in over a pack left lying just below it: the pack stays
+// put until a finger takes it there.
+TEST_F(Making, ThePotsZoomLeavesAPackLyingBesideItAlone) {
+  open("Making_3");
+  at("corn_p1").setWorldPosition({-1.83f, -1.06f, at("corn_p1").worldPosition().z});
+  send("Making", "corn_1btn");
+  run(2);
+  EXPECT_TRUE(shown("corn_p1"));
+  EXPECT_TRUE(at("corn_p1").collider().enabled);
+  EXPECT_EQ(game.world().unheldEnters(), 0u);
+  pourPack(1);
+  EXPECT_FALSE(shown("corn_p1"));
+  EXPECT_FALSE(shown("hand_1"));
+  expectNoFaults();
+}
+
+// A pack let go over a corn button slides down off it: the button shows and takes the tap.
+TEST_F(Making, APackLetGoOverACornButtonSlidesOffIt) {
+  open("Making_3");
+  Toucher t(game);
+  const glm::vec2 from = t.centre("corn_p1"), button = t.centre("corn_4btn");
+  t.down(from);
+  // Round the pot, not over it: along the bottom, then up the right.
+  for (int i = 1; i <= 10; ++i) t.move({from.x + (button.x - from.x) * float(i) / 10, from.y});
+  for (int i = 1; i <= 10; ++i) t.move({button.x, from.y + (button.y - from.y) * float(i) / 10});
+  t.up();
+  run(0.5);
+  auto hit = game.world().pick(button);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object.name(), "corn_4btn");
+  EXPECT_TRUE(shown("corn_p1"));
+  expectNoFaults();
+}
+
+// Only the mode panel in view takes taps: the one sent away waits beyond the edge.
+TEST_F(Making, OnlyTheModePanelInViewTakesTaps) {
+  open("Selection_Scene");
+  for (const char* swap : {"", "Btn_Active_Box", "Btn_Active_Box2"}) {
+    if (*swap) send("Menu", swap);
+    run(0.2);
+    const bool plain = std::string(swap) != "Btn_Active_Box";
+    for (const char* b : {"plain_card", "to_colour"}) EXPECT_EQ(buttonOn(b), plain) << b << swap;
+    for (const char* b : {"colour_card", "to_plain"}) EXPECT_EQ(buttonOn(b), !plain) << b << swap;
+  }
   expectNoFaults();
 }
 
