@@ -140,6 +140,14 @@ const std::vector<Case> kKept = {
     // The title's card let go under a button, which hid it.
     {"foodcourt-title", 1046},
     {"foodcourt-title", 3027},
+    // The scoop carried onto the box and let go before the triggers' next step: the zone met it
+    // just after the release, which was taken for nobody holding it. The same with a pack on the
+    // pot, the bowl on the machine and the scoop again.
+    {"popcorn-plain-boxes", 1021},
+    {"popcorn-plain-making", 3152},
+    {"popcorn-plain-making", 3046},
+    {"popcorn-plain-making", 3247},
+    {"popcorn-plain-boxes", 3248},
 };
 
 // Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
@@ -152,14 +160,6 @@ struct Open {
 const std::vector<Open> kOpen = {
     // Once the trophy is chosen, the practice list waits for the next visit to the stages.
     {"sweets-stages", 21, "'practice1' is off screen"},
-    // The scoop carried onto the box and let go before the triggers' next step: the zone meets it
-    // just after the release, which the check takes for nobody holding it.
-    {"popcorn-plain-boxes", 1021, "an item met a drop zone while nobody held it"},
-    // The same with a pack on the pot, the bowl on the machine and the scoop again.
-    {"popcorn-plain-making", 3152, "an item met a drop zone while nobody held it"},
-    {"popcorn-plain-making", 3046, "an item met a drop zone while nobody held it"},
-    {"popcorn-plain-making", 3247, "an item met a drop zone while nobody held it"},
-    {"popcorn-plain-boxes", 3248, "an item met a drop zone while nobody held it"},
 };
 
 // The open findings that the batch does not play already.
