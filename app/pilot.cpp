@@ -144,6 +144,7 @@ std::string Pilot::toddler(const std::vector<std::string>& w) {
   game_ = own_.get();
   touch_.emplace(*game_);
   Toddler toddler(*game_, *lines, static_cast<uint32_t>(seed));
+  toddler.folder = std::filesystem::path(w[1]).parent_path();
   std::optional<DrawList> handShowing;
   if (w.size() == 4) toddler.whileHandShows = [&] { handShowing = buildDrawList(game_->world()); };
   const ToddlerResult r = toddler.run(road);

@@ -129,10 +129,10 @@ ToddlerResult Toddler::playRoad(const Road& road, ToddlerResult& r) {
   if (left()) return leave(r);
   const WalkResult after = finish(resumeStep(stop, at), r);
   if (auto why = broken()) return fail(*why);
-  if (left()) return leave(r);
+  if (left() && (after.ok || !branched_)) return leave(r);
   if (!after.ok)
     return fail("line " + std::to_string(after.line) + ": " + after.error + lastWord());
-  if (w.sceneName() != road.finalScene)
+  if (w.sceneName() != road.finalScene && !branched_)
     return fail("ends in '" + w.sceneName() + "', not '" + road.finalScene + "'");
   return r;
 }
@@ -167,15 +167,16 @@ std::size_t Toddler::resumeStep(std::size_t stop, const std::string& at) {
   const std::string& now = game_.world().sceneName();
   if (now == at) return stop;
   auto s = Walkthrough::sceneStep(lines_, now, stop);
-  if (!s) s = lastSceneStep(now, stop);
+  if (!s) s = sceneStepIn(lines_, now, stop);
   return s ? *s + 1 : stop;
 }
 
-// The last `scene NAME` or `open NAME` step before the step at `before`.
-std::optional<std::size_t> Toddler::lastSceneStep(const std::string& name, std::size_t before) {
+// The last `scene NAME` or `open NAME` step of the lines before the step at `before`.
+std::optional<std::size_t> sceneStepIn(const std::vector<std::string>& lines,
+                                       const std::string& name, std::size_t before) {
   std::optional<std::size_t> last;
-  for (std::size_t i = 0; i < std::min(before, lines_.size()); ++i) {
-    auto w = Walkthrough::words(lines_[i]);
+  for (std::size_t i = 0; i < std::min(before, lines.size()); ++i) {
+    auto w = Walkthrough::words(lines[i]);
     if (w.size() == 2 && (w[0] == "scene" || w[0] == "open") && w[1] == name) last = i;
   }
   return last;
@@ -188,15 +189,41 @@ WalkResult Toddler::finish(std::size_t from, ToddlerResult& r) {
   rest.resuming = true;
   WalkResult first = rest.runLines(lines_, from);
   if (first.ok || left()) return first;
-  const auto begun = lastSceneStep(game_.world().sceneName(), first.line - 1);
+  const auto begun = sceneStepIn(lines_, game_.world().sceneName(), first.line - 1);
   if (!begun) return first;
   r.played += ", the scene again from line " + std::to_string(*begun + 2);
   Walkthrough again(game_);
   again.resuming = true;
-  const WalkResult second = again.runLines(lines_, *begun + 1);
-  if (!second.ok)
-    r.played += " (there: line " + std::to_string(second.line) + ": " + second.error + ")";
-  return second.ok ? second : first;
+  WalkResult second = again.runLines(lines_, *begun + 1);
+  if (second.ok) return second;
+  r.played += " (there: line " + std::to_string(second.line) + ": " + second.error + ")";
+  if (auto other = takeBranch(r)) return *other;
+  return first;
+}
+
+// The first walk of the `branch` lines that opens or awaits the scene the game is in plays on
+// from there. Where it brings the scene back (the kitchen played again), this walk plays the
+// scene again from its start; elsewhere, that walk finished the run.
+std::optional<WalkResult> Toddler::takeBranch(ToddlerResult& r) {
+  const std::string here = game_.world().sceneName();
+  for (const std::string& line : lines_) {
+    const auto w = Walkthrough::words(line);
+    if (w.size() != 2 || w[0] != "branch") continue;
+    const auto other = Walkthrough::readLines(folder / (w[1] + ".walk"));
+    if (!other || !sceneStepIn(*other, here, other->size())) continue;
+    r.played += ", then " + w[1];
+    branched_ = true;
+    Walkthrough branch(game_);
+    branch.resuming = true;
+    branch.folder = folder;
+    const WalkResult taken = branch.runLines({"play " + w[1]});
+    const auto at = sceneStepIn(lines_, here, lines_.size());
+    if (!taken.ok || !at || game_.world().sceneName() != here) return taken;
+    Walkthrough rest(game_);
+    rest.resuming = true;
+    return rest.runLines(lines_, *at + 1);
+  }
+  return std::nullopt;
 }
 
 void Toddler::play(double seconds) {
@@ -426,7 +453,9 @@ ToddlerResult playToddler(const GameOptions& base, const std::filesystem::path& 
     return {false, false, "line " + std::to_string(alone.line) + ", walked alone: " + alone.error,
             ""};
   auto game = freshGame(o);
-  return Toddler(*game, *lines, seed).run(road);
+  Toddler toddler(*game, *lines, seed);
+  toddler.folder = file.parent_path();
+  return toddler.run(road);
 }
 
 }  // namespace sm

@@ -25,7 +25,10 @@ struct ToddlerResult {
 // on live controls and on nothing, all by touch. Then the rest of the walkthrough must still
 // reach the walk's final scene, passing by the steps that the toddler already played; where the
 // toddler undid one (a dialog opened again), the scene's part of the walk is tried once more.
-// A control that takes the game to a scene the walk never visits, or closes it, is a pass too.
+// Where the child took another road (the meat left to burn), a walk named by a `branch` line
+// that plays on from this scene, then the rest of this walk from where that one left the game,
+// finish it. A control that takes the game to a scene the walk never visits, or closes it, is a
+// pass too.
 //
 // It also fails on a fault, on an item left where a child can't take it again, and on a hint
 // hand showing when a scene ends. An item is an object with an enabled carrying script that the
@@ -47,6 +50,8 @@ class Toddler {
   ToddlerResult run(const Road& road);
   // Called after each frame in which a hint hand shows, until one is found left showing.
   std::function<void()> whileHandShows;
+  // The folder of the walk, where the walks its `branch` lines name lie.
+  std::filesystem::path folder;
 
  private:
   struct Spot {
@@ -61,8 +66,8 @@ class Toddler {
   std::size_t resumeStep(std::size_t stop, const std::string& at);
   void watchFrame();
   std::size_t stopStep();
-  std::optional<std::size_t> lastSceneStep(const std::string& name, std::size_t before);
   WalkResult finish(std::size_t from, ToddlerResult& r);
+  std::optional<WalkResult> takeBranch(ToddlerResult& r);
   void play(double seconds);
   void act();
   void note(const std::string& what, glm::vec2 a, glm::vec2 b = {-1, -1});
@@ -94,10 +99,14 @@ class Toddler {
   std::vector<std::string> handsShowing_;
   std::optional<std::string> handLeft_;
   std::optional<uint64_t> lastBack_;
-  bool wandered_ = false;
+  bool wandered_ = false, branched_ = false;
   std::size_t faultsAtStart_ = 0;
   int changes_ = 0, changesAtPlay_ = 0, actions_ = 0;
 };
+
+// The last `scene NAME` or `open NAME` step of the lines before the step at `before`.
+std::optional<std::size_t> sceneStepIn(const std::vector<std::string>& lines,
+                                       const std::string& name, std::size_t before);
 
 // The options of a fresh start for the toddler: this seed, no ads, preferences in memory.
 GameOptions toddlerOptions(const GameOptions& base, uint32_t seed);

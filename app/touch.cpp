@@ -7,10 +7,26 @@ namespace sm {
 namespace {
 constexpr float kMinControl = 64;
 constexpr float kBannerW = 220, kBannerH = 40;
+
+// Whether `name` fits `pattern`, whose one `*` stands for any run of characters.
+bool fits(const std::string& name, const std::string& pattern) {
+  const std::size_t star = pattern.find('*');
+  const std::string head = pattern.substr(0, star), tail = pattern.substr(star + 1);
+  return name.size() >= head.size() + tail.size() && name.starts_with(head) && name.ends_with(tail);
+}
+
 }  // namespace
 
 Object Toucher::named(const std::string& name) const {
-  return game_.world().find(name);
+  World& w = game_.world();
+  if (name.find('*') == std::string::npos) return w.find(name);
+  Object first;
+  for (Object o : w.all(true)) {
+    if (!fits(o.name(), name)) continue;
+    if (!first) first = o;
+    if (o.hasCollider() && o.collider().enabled && !switchedOff(o)) return o;
+  }
+  return first;
 }
 
 bool Toucher::screenBox(World& w, Object o, glm::vec4& box) {

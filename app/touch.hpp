@@ -8,6 +8,8 @@
 namespace sm {
 
 // Touches a game as a child would, by object name, and says why a control can't be touched.
+// A name with a `*` stands for whichever object of that pattern the child can touch now (the
+// scoop of the flavour that was chosen, say), else the first of them in the scene.
 class Toucher {
  public:
   explicit Toucher(Game& game) : game_(game) {}
@@ -25,8 +27,7 @@ class Toucher {
   void move(glm::vec2 p, int finger = 0);
   void up(int finger = 0);
   void tap(const std::string& name);
-  // Carries `item` onto `target` in small steps, then lets go.
-  // Carries the item onto the target; `hold` seconds there before letting go.
+  // Carries `item` onto `target` in small steps, holds it there `hold` seconds, then lets go.
   void drag(const std::string& item, const std::string& target, double hold = 0);
   glm::vec2 centre(const std::string& name) const;
 

@@ -39,7 +39,7 @@ std::optional<std::vector<std::string>> Walkthrough::readLines(const std::filesy
 WalkResult Walkthrough::run(const std::filesystem::path& file) {
   auto lines = readLines(file);
   if (!lines) return {false, 0, "cannot read " + file.string()};
-  folder_ = file.parent_path();
+  folder = file.parent_path();
   return runLines(*lines);
 }
 
@@ -79,7 +79,7 @@ WalkResult Walkthrough::runLines(const std::vector<std::string>& lines, std::siz
 // Plays another walk from the step after the one that opens or awaits the scene the game is in
 // now; from its first step before any scene.
 std::optional<std::string> Walkthrough::play(const std::string& walk) {
-  const auto lines = readLines(folder_ / (walk + ".walk"));
+  const auto lines = readLines(folder / (walk + ".walk"));
   if (!lines) return "no walk '" + walk + "'";
   const std::string here = game_.world().sceneName();
   std::size_t from = 0;
@@ -166,6 +166,8 @@ std::optional<std::string> Walkthrough::step(const std::vector<std::string>& w) 
     game_.frame();
   } else if (verb == "play" && need(1)) {
     return play(w[1]);
+  } else if (verb == "branch" && need(1)) {
+    // read by the toddler
   } else if (verb == "shot" && need(1)) {
     if (onShot) onShot(w[1]);
   } else {

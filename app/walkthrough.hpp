@@ -20,8 +20,11 @@ namespace sm {
 //   back                  the back key
 //   shot LABEL            a picture, when pictures are asked for
 //   play WALK             another walk of the same folder, from where it reaches this scene
-// It fails on a fault, on a control that stays off screen, covered or too small, and on an
-// item that meets its drop zone while nobody carries it.
+//   branch WALK           nothing when played; for the toddler, the walk that follows another
+//                         road a child may take here (the meat left to burn, say)
+// A NAME with a `*` stands for whichever object of that pattern can be touched now. It fails on
+// a fault, on a control that stays off screen, covered or too small, and on an item that meets
+// its drop zone while nobody carries it.
 struct WalkResult {
   bool ok = true;
   int line = 0;
@@ -48,6 +51,8 @@ class Walkthrough {
   // went with its scene, and a `scene` step the game ran past to a later step's scene.
   bool resuming = false;
   std::vector<int> passedBy;  // line numbers of the steps passed by
+  // Where `play` finds the other walks: the folder of the walk that `run` plays.
+  std::filesystem::path folder;
   // Called for `shot LABEL`.
   std::function<void(const std::string&)> onShot;
 
@@ -60,7 +65,6 @@ class Walkthrough {
   Toucher touch_;
   std::size_t faults_ = 0, unheld_ = 0;
   int line_ = 0;
-  std::filesystem::path folder_;
 };
 
 }  // namespace sm

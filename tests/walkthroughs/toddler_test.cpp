@@ -148,27 +148,13 @@ const std::vector<Case> kKept = {
     {"popcorn-plain-making", 3046},
     {"popcorn-plain-making", 3247},
     {"popcorn-plain-boxes", 3248},
+    // Another road than the walk's: the trophy taken, the meat left to burn, another cone and
+    // flavour; the walks that follow it finish the scene.
+    {"sweets-stages", 21},
+    {"foodcourt-barbecue", 5039},
+    {"foodcourt-fast-food-burnt", 5044},
+    {"foodcourt-ice-cream", 5001},
 };
-
-// Seeds whose finding is reported and waits for its mend in a game; each must still fail so.
-// Mended, it moves to the kept cases.
-struct Open {
-  std::string walk;
-  uint32_t seed;
-  std::string reason;
-};
-const std::vector<Open> kOpen = {
-    // Once the trophy is chosen, the practice list waits for the next visit to the stages.
-    {"sweets-stages", 21, "'practice1' is off screen"},
-};
-
-// The open findings that the batch does not play already.
-std::vector<Case> openBeyondBatch() {
-  std::vector<Case> cases;
-  for (const Open& o : kOpen)
-    if (o.seed > kBatchSeeds) cases.push_back({o.walk, o.seed});
-  return cases;
-}
 
 void PrintTo(const Case& c, std::ostream* out) {
   *out << c.walk << " seed " << c.seed;
@@ -179,14 +165,7 @@ class ToddlerPlays : public ::testing::TestWithParam<Case> {};
 TEST_P(ToddlerPlays, SceneStillFinishes) {
   const Case& c = GetParam();
   const ToddlerResult r = playToddler(options(), kWalks / (c.walk + ".walk"), c.seed);
-  auto open = std::find_if(kOpen.begin(), kOpen.end(),
-                           [&](const Open& o) { return o.walk == c.walk && o.seed == c.seed; });
-  if (open == kOpen.end())
-    EXPECT_TRUE(r.ok) << c.walk << " seed " << c.seed << ": " << r.reason << " (" << r.played
-                      << ")";
-  else
-    EXPECT_NE(r.reason.find(open->reason), std::string::npos)
-        << "mended? now: '" << r.reason << "'; move it to the kept cases";
+  EXPECT_TRUE(r.ok) << c.walk << " seed " << c.seed << ": " << r.reason << " (" << r.played << ")";
 }
 
 std::string name(const ::testing::TestParamInfo<Case>& info) {
@@ -197,7 +176,6 @@ std::string name(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Batch, ToddlerPlays, ::testing::ValuesIn(batch()), name);
 INSTANTIATE_TEST_SUITE_P(Kept, ToddlerPlays, ::testing::ValuesIn(kKept), name);
-INSTANTIATE_TEST_SUITE_P(Open, ToddlerPlays, ::testing::ValuesIn(openBeyondBatch()), name);
 
 // The same seed plays the same game.
 TEST(Toddler, SeedRepeats) {
