@@ -154,6 +154,11 @@ const std::vector<Case> kKept = {
     {"foodcourt-barbecue", 5039},
     {"foodcourt-fast-food-burnt", 5044},
     {"foodcourt-ice-cream", 5001},
+    // A bottle or a topping let go over another of its kind hid it; a scoop pushed out of the
+    // banner's corner stopped on its edge.
+    {"foodcourt-barbecue", 6045},
+    {"foodcourt-fast-food", 6041},
+    {"foodcourt-ice-cream", 6047},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+#include <memory>
 
 #include "platform/scene/world.hpp"
 #include "shell/drag.hpp"
@@ -85,7 +87,8 @@ glm::vec2 wayIntoView(World& w, Object o) {
   const glm::vec2 way = glm::max(vmin - lo, glm::vec2(0)) - glm::max(hi - vmax, glm::vec2(0));
   const glm::vec2 c = (lo + hi) / 2.0f + way;
   const bool inCorner = c.x < vmin.x + kBannerW || c.x > vmax.x - kBannerW;
-  if (inCorner && c.y < vmin.y + kBannerH) return {way.x, way.y + vmin.y + kBannerH - c.y};
+  // A pixel below the corner, so that rounding leaves it out of it.
+  if (inCorner && c.y < vmin.y + kBannerH) return {way.x, way.y + vmin.y + kBannerH + 1 - c.y};
   return way;
 }
 
@@ -116,10 +119,31 @@ void takeOutOfBowl(Object piece) {
   };
 }
 
+// Whether the item, where it lies, hides the middle of another of its kind still to hand.
+bool hidesOneOf(Object item, const std::vector<Object>& kind) {
+  World& w = item.world();
+  glm::vec2 lo, hi, olo, ohi;
+  w.colliderScreenBox(item, lo, hi);
+  for (Object o : kind) {
+    if (o == item || !o.active() || !carriable(o) || !o.collider().enabled) continue;
+    w.colliderScreenBox(o, olo, ohi);
+    const glm::vec2 c = (olo + ohi) / 2.0f;
+    if (glm::all(glm::greaterThanEqual(c, lo)) && glm::all(glm::lessThanEqual(c, hi))) return true;
+  }
+  return false;
+}
+
 void liftOnTake(Object item, const std::vector<Object>& kind) {
-  std::function<void()>& down = item.script<Drag>().ActionDownEvent;
-  down = [before = down, item, kind] {
+  Drag& drag = item.script<Drag>();
+  auto takenFrom = std::make_shared<glm::vec3>();
+  drag.ActionUpEvent = [before = drag.ActionUpEvent, item, kind, takenFrom]() mutable {
     if (before) before();
+    if (hidesOneOf(item, kind)) item.setWorldPosition(*takenFrom);
+  };
+  std::function<void()>& down = drag.ActionDownEvent;
+  down = [before = down, item, kind, takenFrom] {
+    if (before) before();
+    *takenFrom = item.worldPosition();
     std::vector<Object> heap = kind;
     std::stable_sort(heap.begin(), heap.end(),
                      [](Object a, Object b) { return a.sprite().order < b.sprite().order; });

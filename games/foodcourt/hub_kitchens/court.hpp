@@ -39,7 +39,8 @@ void stopCarry(Object o);
 // A piece taken up leaves its swaying bowl for the room, so that where it is let go it lies still.
 void takeOutOfBowl(Object piece);
 // Things of one kind that a child may leave on one another: the one taken up comes to lie on top
-// of the others, drawn and touched first, and the rest keep their order beneath it.
+// of the others, drawn and touched first, and the rest keep their order beneath it. One let go
+// over the middle of another goes back to where it was taken, so that none is hidden.
 void liftOnTake(Object item, const std::vector<Object>& kind);
 // While the view is on the plate, the things still to hand wait out of sight, and can't be taken
 // until it zooms back.
