@@ -149,11 +149,12 @@ const std::vector<Case> kKept = {
     {"popcorn-plain-making", 3247},
     {"popcorn-plain-boxes", 3248},
     // Another road than the walk's: the trophy taken, the meat left to burn, another cone and
-    // flavour; the walks that follow it finish the scene.
+    // flavour, the other mode card; the walks that follow it finish the scene.
     {"sweets-stages", 21},
     {"foodcourt-barbecue", 5039},
     {"foodcourt-fast-food-burnt", 5044},
     {"foodcourt-ice-cream", 5001},
+    {"popcorn-plain-game", 7011},
     // A bottle or a topping let go over another of its kind hid it; a scoop pushed out of the
     // banner's corner stopped on its edge.
     {"foodcourt-barbecue", 6045},
