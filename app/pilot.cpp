@@ -146,7 +146,12 @@ std::string Pilot::toddler(const std::vector<std::string>& w) {
   Toddler toddler(*game_, *lines, static_cast<uint32_t>(seed));
   toddler.folder = std::filesystem::path(w[1]).parent_path();
   std::optional<DrawList> handShowing;
-  if (w.size() == 4) toddler.whileHandShows = [&] { handShowing = buildDrawList(game_->world()); };
+  if (w.size() == 4) {
+    toddler.whileHandShows = [&] { handShowing = buildDrawList(game_->world()); };
+    toddler.onShot = [&](const std::string& label) {
+      pictures_->shot(buildDrawList(game_->world()), label + ".png");
+    };
+  }
   const ToddlerResult r = toddler.run(road);
   // The picture: the last frame of a scene that ended with its hand showing, else the end.
   const bool hand = r.reason.rfind("hint hand", 0) == 0 && handShowing;

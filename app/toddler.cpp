@@ -70,6 +70,14 @@ void Toddler::watchFrame() {
   if (!handsShowing_.empty() && !handLeft_ && whileHandShows) whileHandShows();
 }
 
+Walkthrough Toddler::walker(bool resuming) {
+  Walkthrough w(game_);
+  w.resuming = resuming;
+  w.folder = folder;
+  w.onShot = onShot;
+  return w;
+}
+
 // A step after the scene's first start and before the walk's last step.
 std::size_t Toddler::stopStep() {
   std::vector<std::size_t> steps;
@@ -112,7 +120,7 @@ ToddlerResult Toddler::playRoad(const Road& road, ToddlerResult& r) {
     return r;
   };
   const std::size_t stop = stopStep();
-  Walkthrough before(game_);
+  Walkthrough before = walker(false);
   if (auto b = before.runLines(lines_, 0, stop); !b.ok)
     return fail("line " + std::to_string(b.line) + ", before the toddler: " + b.error);
   const std::string at = w.sceneName();
@@ -185,15 +193,13 @@ std::optional<std::size_t> sceneStepIn(const std::vector<std::string>& lines,
 // Plays the rest of the walk. Where the toddler undid a step of this scene (a dialog opened
 // again), the walk tries once more from where the scene began.
 WalkResult Toddler::finish(std::size_t from, ToddlerResult& r) {
-  Walkthrough rest(game_);
-  rest.resuming = true;
+  Walkthrough rest = walker(true);
   WalkResult first = rest.runLines(lines_, from);
   if (first.ok || left()) return first;
   const auto begun = sceneStepIn(lines_, game_.world().sceneName(), first.line - 1);
   if (!begun) return first;
   r.played += ", the scene again from line " + std::to_string(*begun + 2);
-  Walkthrough again(game_);
-  again.resuming = true;
+  Walkthrough again = walker(true);
   WalkResult second = again.runLines(lines_, *begun + 1);
   if (second.ok) return second;
   r.played += " (there: line " + std::to_string(second.line) + ": " + second.error + ")";
@@ -213,14 +219,11 @@ std::optional<WalkResult> Toddler::takeBranch(ToddlerResult& r) {
     if (!other || !sceneStepIn(*other, here, other->size())) continue;
     r.played += ", then " + w[1];
     branched_ = true;
-    Walkthrough branch(game_);
-    branch.resuming = true;
-    branch.folder = folder;
+    Walkthrough branch = walker(true);
     const WalkResult taken = branch.runLines({"play " + w[1]});
     const auto at = sceneStepIn(lines_, here, lines_.size());
     if (!taken.ok || !at || game_.world().sceneName() != here) return taken;
-    Walkthrough rest(game_);
-    rest.resuming = true;
+    Walkthrough rest = walker(true);
     return rest.runLines(lines_, *at + 1);
   }
   return std::nullopt;

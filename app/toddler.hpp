@@ -52,12 +52,15 @@ class Toddler {
   std::function<void()> whileHandShows;
   // The folder of the walk, where the walks its `branch` lines name lie.
   std::filesystem::path folder;
+  // Called for the `shot LABEL` lines of the walks it plays.
+  std::function<void(const std::string&)> onShot;
 
  private:
   struct Spot {
     Object object;
     glm::vec2 centre;
   };
+  Walkthrough walker(bool resuming);
   ToddlerResult playRoad(const Road& road, ToddlerResult& r);
   std::optional<std::string> broken() const;
   bool left() const;

@@ -131,6 +131,10 @@ const std::vector<Case> kKept = {
     {"foodcourt-barbecue", 1016},
     // Meat that slipped off the grill and back was cooked twice: the bin left it a handle.
     {"foodcourt-barbecue-burnt", 1027},
+    // Meat carried over the grill just as the order closed: the grill's hint came up and stayed.
+    {"foodcourt-barbecue", 7011},
+    // The spoon slipped off the box and back: two rounds at once, and it came back out of view.
+    {"popcorn-plain-boxes", 7027},
     // The cone, carried before it was filled: a pulsing tub or the scoop coming to rest met it
     // where it was left, and the zoom onto its place found nothing there.
     {"foodcourt-ice-cream", 1060},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/foodcourt/hub_kitchens/bbq_grill.hpp"
 #include "games/foodcourt/hub_kitchens/court.hpp"
 #include "platform/scene/world.hpp"
 
@@ -43,7 +44,7 @@ StepChain Bar_B_Q::Start_Action() {
   co_await seconds(2.1);
 
   co_await takeOrder(*this, {"Arabian_Ch", 4.8f, 1.1f, 0.2f, 2.7f, 0.9f, 2, 2.7f, 4.7f});
-  showFirstHint(find("hand_beef_1"), findTag("beef").collider().enabled);
+  showFirstHint(find("hand_beef_1"), !find("oven_collider").script<Collider_Bar_B_Q>().meatTaken());
   bob(find("hand_beef_1"), -1.78f, -0.61f, 0.7f);
   bob(find("hand_beef_2"), 0.32f, -0.07f, 0.7f);
   bob(find("hand_beef_3"), kItemHandEnd.x, kItemHandEnd.y, 0.7f);

@@ -16,6 +16,8 @@ class Collider_Bar_B_Q : public Script {
   void start() override { itemHandStart = find("hand_beef_3").position(); }
   void update() override;
   void onTriggerEnter(Object other) override { run(entered(other)); }
+  // The grill has taken the meat, though it may not have settled there yet.
+  bool meatTaken() const { return cooking; }
 
   static void describe(Describe<Collider_Bar_B_Q>& d) {
     d.field("fill_decrease", &Collider_Bar_B_Q::fill_decrease);

@@ -80,7 +80,8 @@ void scoop(const Script& s, const std::string& tag, Object spoon) {
 
 StepChain Spoon_Collider::fill(Object spoon) {
   co_await seconds(0.1);
-  if (object().name() != "Box_Collider" || spoon.name() != "sapoon") co_return;
+  if (object().name() != "Box_Collider" || spoon.name() != "sapoon" || filling_) co_return;
+  filling_ = true;
   const int round = ++count;
   spoon.collider().enabled = false;
   spoon.destroyScript<Drag>();
@@ -128,6 +129,7 @@ StepChain Spoon_Collider::fill(Object spoon) {
   spoon.addScript<Drag>();
   keepInView(spoon);
   show("h_1");
+  filling_ = false;
 }
 
 }  // namespace sm::popcorn

@@ -34,6 +34,7 @@ class Spoon_Collider : public PopcornScript {
 
  private:
   StepChain fill(Object spoon);
+  bool filling_ = false;  // a spoon that slips off and on again is still one round
 };
 
 // Makes the popcorn of a tag the spoon's next load.

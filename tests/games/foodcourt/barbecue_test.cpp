@@ -160,14 +160,17 @@ TEST(Barbecue, CustomerWalksInThenFirstHandShows) {
   EXPECT_TRUE(s.world().tweening(s["fries"], World::TweenKind::scale));
 }
 
-// A child who puts the meat on the grill before the order is shown gets no hint for it after.
+// A child who puts the meat on the grill before the order is shown gets no hint for it after,
+// also when the order closes while the grill is still taking the meat.
 TEST(Barbecue, MeatGrilledEarlyCallsForNoHint) {
-  Barbecue b;
-  Stage& s = b.s;
-  s.run(3);
-  s.drop("raw_meat", "oven_collider");
-  s.run(8);
-  EXPECT_FALSE(s["hand_beef_1"].sprite().enabled);
+  for (double dropAt : {3.0, 10.2, 10.25, 10.3, 10.35, 10.4}) {
+    Barbecue b;
+    Stage& s = b.s;
+    s.run(dropAt);
+    s.drop("raw_meat", "oven_collider");
+    s.run(8);
+    EXPECT_FALSE(s["hand_beef_1"].sprite().enabled) << "meat on the grill at " << dropAt << " s";
+  }
 }
 
 TEST(Barbecue, OnlyBeefCooksAndOnlyOnTheGrill) {

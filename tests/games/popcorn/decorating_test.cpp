@@ -70,6 +70,27 @@ TEST_F(Boxes, ThreeScoopsFillTheBoxAndASecondSpoonCallCannotCutARoundShort) {
   expectNoFaults();
 }
 
+// A spoon that slips off the box and straight back fills one round and comes back for the next.
+TEST_F(Boxes, ASpoonThatSlipsOffTheBoxAndBackFillsOneRound) {
+  send("Scene", "Box_Active_Table", 4);
+  run(2);
+  spoonIn();
+  const glm::vec3 waiting = at("sapoon").worldPosition();
+  glm::vec3 box = at("Box_Collider").worldPosition();
+  box.z = waiting.z;
+  for (int round = 1; round <= 2; ++round) {
+    for (glm::vec3 to : {box, waiting, box}) {
+      at("sapoon").setWorldPosition(to);
+      run(0.04);
+    }
+    run(6.5);
+    EXPECT_EQ(at("Box_Collider").script<popcorn::Spoon_Collider>().count, round);
+    EXPECT_TRUE(at("sapoon").collider().enabled) << "round " << round;
+    EXPECT_TRUE(near(at("sapoon").worldPosition(), waiting)) << "round " << round;
+  }
+  expectNoFaults();
+}
+
 // The spoon left beyond the box and called again comes back past the box without filling it.
 TEST_F(Boxes, ASpoonCalledAgainPassesTheBoxWithoutARound) {
   send("Scene", "Box_Active_Table", 1);
