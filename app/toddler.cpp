@@ -203,8 +203,48 @@ WalkResult Toddler::finish(std::size_t from, ToddlerResult& r) {
   WalkResult second = again.runLines(lines_, *begun + 1);
   if (second.ok) return second;
   r.played += " (there: line " + std::to_string(second.line) + ": " + second.error + ")";
+  if (auto other = otherVisits(r, *begun)) return *other;
   if (auto other = takeBranch(r)) return *other;
   return first;
+}
+
+// Where the child took a scene's visits in another order (the square's shops), the walk plays
+// from the latest visit of the scene the game is in whose first control is live now, up to its
+// return to that scene, and again, until a visit plays on to the walk's end.
+std::optional<WalkResult> Toddler::otherVisits(ToddlerResult& r, std::size_t begun) {
+  std::set<std::size_t> tried{begun};
+  for (std::size_t runs = 0; runs < lines_.size(); ++runs) {
+    const std::string here = game_.world().sceneName();
+    const auto visit = liveVisit(here, tried);
+    if (!visit) return std::nullopt;
+    tried.insert(*visit);
+    r.played += ", its visit at line " + std::to_string(*visit + 2);
+    const auto back = Walkthrough::sceneStep(lines_, here, *visit + 1);
+    const WalkResult played =
+        walker(true).runLines(lines_, *visit + 1, back ? *back + 1 : lines_.size());
+    if (left() || (played.ok && !back)) return played;
+    if (played.ok) tried.clear();
+  }
+  return std::nullopt;
+}
+
+// The last visit of the scene, not in `tried`, whose first control is live now.
+std::optional<std::size_t> Toddler::liveVisit(const std::string& here,
+                                              const std::set<std::size_t>& tried) {
+  std::optional<std::size_t> live;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const auto w = Walkthrough::words(lines_[i]);
+    if (w.size() != 2 || (w[0] != "scene" && w[0] != "open") || w[1] != here || tried.count(i))
+      continue;
+    for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+      const auto s = Walkthrough::words(lines_[j]);
+      if (s.empty() || s[0] == "scene" || s[0] == "open") break;
+      if (s.size() < 2 || (s[0] != "tap" && s[0] != "drag" && s[0] != "hold")) continue;
+      if (!touch_.usedUp(s[1])) live = i;
+      break;
+    }
+  }
+  return live;
 }
 
 // The first walk of the `branch` lines that opens or awaits the scene the game is in plays on

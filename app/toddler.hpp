@@ -27,8 +27,10 @@ struct ToddlerResult {
 // toddler undid one (a dialog opened again), the scene's part of the walk is tried once more.
 // Where the child took another road (the meat left to burn), a walk named by a `branch` line
 // that plays on from this scene, then the rest of this walk from where that one left the game,
-// finish it. A control that takes the game to a scene the walk never visits, or closes it, is a
-// pass too.
+// finish it. Where the child took a scene's visits in another order (the square's shops), the
+// walk plays on from the latest visit of this scene whose first control is live, to its return
+// here, until one reaches the walk's end. A control that takes the game to a scene the walk never
+// visits, or closes it, is a pass too.
 //
 // It also fails on a fault, on an item left where a child can't take it again, and on a hint
 // hand showing when a scene ends. An item is an object with an enabled carrying script that the
@@ -70,6 +72,8 @@ class Toddler {
   void watchFrame();
   std::size_t stopStep();
   WalkResult finish(std::size_t from, ToddlerResult& r);
+  std::optional<WalkResult> otherVisits(ToddlerResult& r, std::size_t begun);
+  std::optional<std::size_t> liveVisit(const std::string& here, const std::set<std::size_t>& tried);
   std::optional<WalkResult> takeBranch(ToddlerResult& r);
   void play(double seconds);
   void act();

@@ -20,13 +20,21 @@ bool fits(const std::string& name, const std::string& pattern) {
 Object Toucher::named(const std::string& name) const {
   World& w = game_.world();
   if (name.find('*') == std::string::npos) return w.find(name);
-  Object first;
+  // The first that can be touched in view, else the first live one, else the first.
+  Object first, live;
+  glm::vec2 vmin, vmax;
+  w.view(vmin, vmax);
   for (Object o : w.all(true)) {
     if (!fits(o.name(), name)) continue;
     if (!first) first = o;
-    if (o.hasCollider() && o.collider().enabled && !switchedOff(o)) return o;
+    if (!o.hasCollider() || !o.collider().enabled || switchedOff(o)) continue;
+    if (!live) live = o;
+    glm::vec4 b;
+    screenBox(w, o, b);
+    const glm::vec2 c{(b.x + b.z) / 2, (b.y + b.w) / 2};
+    if (c.x >= vmin.x && c.x <= vmax.x && c.y >= vmin.y && c.y <= vmax.y) return o;
   }
-  return first;
+  return live ? live : first;
 }
 
 bool Toucher::screenBox(World& w, Object o, glm::vec4& box) {

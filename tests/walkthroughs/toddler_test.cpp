@@ -135,6 +135,10 @@ const std::vector<Case> kKept = {
     {"foodcourt-barbecue", 7011},
     // The spoon slipped off the box and back: two rounds at once, and it came back out of view.
     {"popcorn-plain-boxes", 7027},
+    // The child went into the square's shops in another order; the face list turned to another
+    // page than the walk's.
+    {"foodcourt-square", 7020},
+    {"sweets-gift-cookies", 7027},
     // The cone, carried before it was filled: a pulsing tub or the scoop coming to rest met it
     // where it was left, and the zoom onto its place found nothing there.
     {"foodcourt-ice-cream", 1060},
