@@ -19,13 +19,13 @@ Color clamped(Color c) {
 }
 
 // The corners of a sprite's picture through a world matrix, in screen pixels.
-void corners(const World& w, const glm::mat4& m, const SpriteInfo& s, float fill, DrawItem& out) {
+void corners(const World::ScreenMap& screen, const glm::mat4& m, const SpriteInfo& s, float fill,
+             DrawItem& out) {
   const float left = -s.pivot.x * s.size.x, top = s.pivot.y * s.size.y;
   const float right = left + s.size.x * fill, bottom = top - s.size.y;
   const glm::vec3 local[4] = {
       {left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}};
-  for (int i = 0; i < 4; ++i)
-    out.corners[i] = w.worldToScreen(glm::vec3(m * glm::vec4(local[i], 1)));
+  for (int i = 0; i < 4; ++i) out.corners[i] = screen(glm::vec3(m * glm::vec4(local[i], 1)));
 }
 
 }  // namespace
@@ -35,6 +35,7 @@ DrawList buildDrawList(const World& world) {
   list.screen = world.screen();
   world.view(list.viewMin, list.viewMax);
   if (Object cam = world.mainCamera()) list.background = cam.camera().background;
+  const World::ScreenMap screen = world.screenMap();
   std::vector<Sorted> sorted;
   for (Object o : world.all(true)) {
     const ObjectData& d = world.data(o);
@@ -43,7 +44,7 @@ DrawList buildDrawList(const World& world) {
     if (d.sprite && d.sprite->enabled && d.sprite->sprite) {
       DrawItem it;
       it.sprite = d.sprite->sprite;
-      corners(world, m, *it.sprite, 1, it);
+      corners(screen, m, *it.sprite, 1, it);
       if (d.sprite->flipX) {
         std::swap(it.corners[0], it.corners[1]);
         std::swap(it.corners[2], it.corners[3]);
@@ -57,7 +58,7 @@ DrawList buildDrawList(const World& world) {
       DrawItem it;
       it.kind = DrawItem::Kind::mask;
       it.sprite = d.mask->shape;
-      corners(world, m, *it.sprite, 1, it);
+      corners(screen, m, *it.sprite, 1, it);
       it.maskFrom = d.mask->fromOrder;
       it.maskTo = d.mask->toOrder;
       it.order = d.mask->toOrder;
@@ -67,7 +68,7 @@ DrawList buildDrawList(const World& world) {
       DrawItem it;
       it.sprite = d.image->sprite;
       const float fill = std::clamp(d.image->fill, 0.f, 1.f);
-      corners(world, m, *it.sprite, fill, it);
+      corners(screen, m, *it.sprite, fill, it);
       it.u1 = fill;
       it.color = clamped(d.image->color);
       it.order = d.image->order;
@@ -78,8 +79,8 @@ DrawList buildDrawList(const World& world) {
       it.kind = DrawItem::Kind::text;
       it.text = d.text->text;
       const glm::vec3 s = glm::vec3(m * glm::vec4(0, 0, 0, 1));
-      const glm::vec2 c = world.worldToScreen(s);
-      const float h = world.worldToScreen(s + glm::vec3(0, d.text->size, 0)).y - c.y;
+      const glm::vec2 c = screen(s);
+      const float h = screen(s + glm::vec3(0, d.text->size, 0)).y - c.y;
       it.textHeight = std::abs(h) * o.scale().y;
       for (auto& p : it.corners) p = c;
       it.color = clamped(d.text->color);
@@ -97,7 +98,7 @@ DrawList buildDrawList(const World& world) {
         pm = glm::rotate(pm, glm::radians(p.angle), {0, 0, 1});
         const float k = size / std::max(it.sprite->size.x, it.sprite->size.y);
         pm = glm::scale(pm, {k, k, 1});
-        corners(world, pm, *it.sprite, 1, it);
+        corners(screen, pm, *it.sprite, 1, it);
         it.color = clamped(ps.colorAt(p));
         it.order = ps.settings.order;
         sorted.push_back({it, z, d.serial});

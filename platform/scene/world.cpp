@@ -160,14 +160,21 @@ std::vector<Object> World::findAllTag(const std::string& tag) const {
   return out;
 }
 
+// The first active camera named "Main Camera" by creation, else the first active camera. Asked
+// for every point put on screen, so it looks without building the list of all objects.
 Object World::mainCamera() const {
-  Object found;
-  for (Object o : all(true)) {
-    if (!objects_[o.id()].camera) continue;
-    if (objects_[o.id()].name == "Main Camera") return o;
-    if (!found) found = o;
+  uint32_t named = UINT32_MAX, first = UINT32_MAX;
+  auto earlier = [this](uint32_t i, uint32_t than) {
+    return than == UINT32_MAX || objects_[i].serial < objects_[than].serial;
+  };
+  for (uint32_t i = 0; i < objects_.size(); ++i) {
+    const ObjectData& d = objects_[i];
+    if (!d.used || d.doomed || !d.camera || !activeInHierarchy(i)) continue;
+    if (d.name == "Main Camera" && earlier(i, named)) named = i;
+    if (earlier(i, first)) first = i;
   }
-  return found;
+  const uint32_t found = named != UINT32_MAX ? named : first;
+  return found == UINT32_MAX ? Object() : handle(found);
 }
 
 void World::setActive(Object o, bool on) {
@@ -929,15 +936,16 @@ glm::vec3 World::screenToWorld(glm::vec2 p, Object camera) const {
 }
 
 glm::vec2 World::worldToScreen(glm::vec3 w) const {
+  return screenMap()(w);
+}
+
+World::ScreenMap World::screenMap() const {
   Object cam = mainCamera();
+  if (!cam) return {};
   glm::vec2 min, max;
-  view(min, max);
-  if (!cam) return {w.x, w.y};
+  view(min, max, cam);
   const float half = objects_[cam.id()].camera->halfHeight;
-  const glm::vec2 c = (min + max) * 0.5f;
-  const float perUnit = (max.y - min.y) / (2 * half);
-  glm::vec3 at = cam.worldPosition();
-  return {c.x + (w.x - at.x) * perUnit, c.y - (w.y - at.y) * perUnit};
+  return {(min + max) * 0.5f, (max.y - min.y) / (2 * half), cam.worldPosition(), true};
 }
 
 void World::colliderScreenBox(const Object& o, glm::vec2& min, glm::vec2& max) const {

@@ -173,6 +173,18 @@ class World {
   std::optional<float> ray(Object o, glm::vec2 screenPoint, Object camera = {}) const;
   glm::vec3 screenToWorld(glm::vec2 screenPoint, Object camera = {}) const;
   glm::vec2 worldToScreen(glm::vec3 p) const;
+  // World to screen through the main camera as it stands now, for many points at once.
+  struct ScreenMap {
+    glm::vec2 centre{0};
+    float perUnit = 1;
+    glm::vec3 at{0};
+    bool camera = false;
+    glm::vec2 operator()(glm::vec3 w) const {
+      if (!camera) return {w.x, w.y};
+      return {centre.x + (w.x - at.x) * perUnit, centre.y - (w.y - at.y) * perUnit};
+    }
+  };
+  ScreenMap screenMap() const;
   // The camera's view inside the screen, in pixels.
   void view(glm::vec2& min, glm::vec2& max, Object camera = {}) const;
   // World-space box of a collider: min and max corners.
