@@ -16,9 +16,12 @@ C& need(const std::unique_ptr<C>& c, const Object& o, const char* what) {
 }
 
 glm::mat4 localMatrix(const ObjectData& d) {
-  const glm::vec3 r = glm::radians(d.angles);
   glm::mat4 m = glm::translate(glm::mat4(1), d.pos);
-  m *= glm::eulerAngleY(r.y) * glm::eulerAngleX(r.x) * glm::eulerAngleZ(r.z);
+  // Most things stand upright: their turn is left out.
+  if (d.angles != glm::vec3(0)) {
+    const glm::vec3 r = glm::radians(d.angles);
+    m *= glm::eulerAngleY(r.y) * glm::eulerAngleX(r.x) * glm::eulerAngleZ(r.z);
+  }
   return glm::scale(m, d.scale);
 }
 
