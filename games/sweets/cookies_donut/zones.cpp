@@ -32,7 +32,7 @@ struct Batter {
 };
 
 Pairs batter(const Batter& b) {
-  std::vector<Act> knifeReady = {show("hand4")};
+  std::vector<Act> knifeReady = {hintFor("hand4", "knife")};
   knifeReady.insert(knifeReady.end(), b.knifeReady.begin(), b.knifeReady.end());
   Pairs pairs = {
       crackEgg(),
@@ -67,7 +67,7 @@ Pairs batter(const Batter& b) {
 
 Steps sugarPotComes() {
   return slideIn({move("sugar_pot", {.x = 2.9f, .time = 1.5f, .ease = elastic})}, 1.7,
-                 {show("hand5")});
+                 {hintFor("hand5", "sugar_pot_cap")});
 }
 
 // A mix that is done: the mixer flies off and the blender comes.
@@ -75,7 +75,7 @@ Mix mixToBlender(std::vector<std::string> layerAnimators, std::vector<std::strin
   Mix m = handMixing(
       std::move(layerAnimators),
       {{{move("grinder_machine", {.x = -2.96f, .time = 1.5f, .ease = elastic}), sound("run")}, 1.8},
-       {{show("hand8")}}});
+       {{hintFor("hand8", "grinder_machine_on")}}});
   m.alsoFading = std::move(alsoFading);
   return m;
 }
@@ -110,7 +110,7 @@ const Pairs& collider11::pairs() {
   static const Pairs table = batter({
       .afterPowder = sugarPotComes(),
       .afterSugar = slideIn({move("fly", {.x = 3.1f, .time = 1.5f, .ease = elastic})}, 1.7,
-                            {show("flyhand")}),
+                            {hintFor("flyhand", "tap")}),
       .beforeJar =
           {{"collider1", "sp10",
             continued({{{take<Drag_Game4>("flyhand1"),
@@ -132,7 +132,7 @@ const Pairs& collider1111::pairs() {
       .powderHeight = 1.5f,
       .afterPowder = slideIn({move("butter_bowl", {.x = 3.34f, .time = 1.5f, .ease = elastic}),
                               move("crusher", {.x = 0.19f, .time = 1.5f, .ease = elastic})},
-                             1.7, {show("butthand")}),
+                             1.7, {hintFor("butthand", "butterr")}),
       .afterSugar = mixerComes(),
       .jarAt = {2.21f, 1.03f},
       .smoothLevel = scale("mix_layer_new", {.x = 1, .y = 1, .time = 5}),

@@ -9,7 +9,7 @@ const auto takeItem = take<Drag_Game4>;
 
 // Where the two batter zones differ: the topping jar, its spoon and its layer in the bowl.
 struct Jar {
-  const char *jar, *hand, *spoon, *spoonHand;
+  const char *jar, *button, *hand, *spoon, *spoonHand;
   float comesTo;
   glm::vec2 spoonAt;
   const char *layer, *layerShown;
@@ -17,16 +17,18 @@ struct Jar {
   float coneLeavesTo;
 };
 
-Steps slideIn(const std::string& item, float x, double wait, const std::string& hand) {
+// `item` slides in, then the hint for `used` shows unless a quick hand has used it already.
+Steps slideIn(const std::string& item, float x, double wait, const std::string& hand,
+              const std::string& used) {
   return {{{sound("run"), move(item, {.x = x, .time = 1.5f, .ease = elastic})}, wait},
-          {{show(hand)}}};
+          {{hintFor(hand, used)}}};
 }
 
 Pairs batter(const Jar& j) {
   Steps milkThen = {{{sound("run"), move("knife", {.x = -1.79f, .time = 1.5f, .ease = elastic}),
                       move("pack", {.x = 2.95f, .time = 1.5f, .ease = elastic})},
                      1.6},
-                    {{show("hand4")}}};
+                    {{hintFor("hand4", "knife")}}};
   return {
       crackEgg(),
       pourCarton({"milk_pack", 44.4f, {1.8f, 1.38f}},
@@ -34,14 +36,14 @@ Pairs batter(const Jar& j) {
       cutPacket("packet_piece", "knife", "pack"),
       pourPacket({"pack", 64.85f, {2.69f, 1.02f}}, "powder",
                  scale("baking_powder_layer", {.y = 2, .time = 5}),
-                 slideIn("sugar_pot", 2.9f, 1.7, "hand5")),
-      tipSpoon({-4.08f, 4.41f}, slideIn("grinder_machine", 3, 1.7, "hand3")),
+                 slideIn("sugar_pot", 2.9f, 1.7, "hand5", "sugar_pot_cap")),
+      tipSpoon({-4.08f, 4.41f}, slideIn("grinder_machine", 3, 1.7, "hand3", "choco22")),
       {"collider1",
        "choco22",
        {{{takeItem("hand3"), hide("choco22"), show("choco1")}, 0.3},
         {{cue(), move("grinder_machine", {.y = 8, .time = 1, .ease = bounce})}, 1.2},
         {{sound("run"), move(j.jar, {.x = j.comesTo, .time = 1.5f, .ease = elastic})}, 1.7},
-        {{show(j.hand)}}}},
+        {{hintFor(j.hand, j.button)}}}},
       {"collider1",
        j.spoon,
        {{{takeItem(j.spoonHand),
@@ -79,6 +81,7 @@ Mix mixThen(const std::string& layer) {
 
 const Pairs& collider1_ice::pairs() {
   static const Pairs table = batter({.jar = "pinkjar",
+                                     .button = "capp",
                                      .hand = "jarhand",
                                      .spoon = "sp",
                                      .spoonHand = "jarhand1",
@@ -93,6 +96,7 @@ const Pairs& collider1_ice::pairs() {
 
 const Pairs& collider1_ice1::pairs() {
   static const Pairs table = batter({.jar = "fly",
+                                     .button = "tap",
                                      .hand = "flyhand",
                                      .spoon = "sp10",
                                      .spoonHand = "flyhand1",

@@ -47,7 +47,7 @@ const Steps panOn = {{{sound("mixsound"), burst("onhit"), hide("onhand"), button
                        hide("on_btn"), animatorOn("pan")},
                       3},
                      {{burst("dd1")}, 4.2},
-                     {{show("onhand"), buttonOn("off_btn")}}};
+                     {{buttonOn("off_btn"), hintMovesOn("onhand", "on_btn", "off_btn")}}};
 
 const Steps panOff = {{{hush("mixsound"), burst("onhit"), hide("onhand"), buttonOff("off_btn"),
                         hide("off_btn"), show("on_btn"), calm("dd1"), animatorOff("pan")},
@@ -129,7 +129,7 @@ const KitchenRoutines& popcorn_making::routines() {
     r.start = {{{wideCamera()}, 2},
                {{move("plate", {.x = -1.83f, .time = 1.5f, .ease = elastic})}, 0.9},
                {{sound("run")}, 1.5},
-               {{[](Stage& s) { s["mixer_back"].sprite().order = 10; }, show("hand1")}}};
+               {{[](Stage& s) { s["mixer_back"].sprite().order = 10; }, hintFor("hand1", "sita")}}};
     return r;
   }();
   return popcorn;

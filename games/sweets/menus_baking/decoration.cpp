@@ -18,7 +18,7 @@ Steps coneComes(const std::string& cone) {
 
 Steps trayComes(std::vector<Act> first) {
   first.push_back(move("bowl5", {.x = -2.15f, .time = 1, .ease = Ease::easeInBounce}));
-  return {{std::move(first), 1.2}, {{show("stickhand")}}};
+  return {{std::move(first), 1.2}, {{hintFor("stickhand", "stick11")}}};
 }
 
 Pair placeOnSweet(const std::string& item, const std::string& placed, Steps then) {

@@ -14,6 +14,7 @@ constexpr selection_Game4::Food icecream{
     "i_glow", "icecreamhit", "icecream_button", 5.76f, 3.59f, 1, 22};
 constexpr selection_Game4::Food popcorn{"pglow", "popcornhit", "popcorn_button", 1.8f, 0.5f, 1.2f,
                                         23};
+constexpr const selection_Game4::Food* foods[] = {&donut, &cookies, &cake, &icecream, &popcorn};
 
 void wide(Script& s) {
   s.world().mainCamera().camera().aspect = 1.5f;
@@ -53,7 +54,7 @@ StepChain selection_Game4::popcorn_fun() {
 StepChain selection_Game4::zoomOnto(const Food& food) {
   find(food.glow).sprite().enabled = false;
   find(food.hit).particles().play();
-  setButton(find(food.button), false);
+  for (const Food* f : foods) setButton(find(f->button), false);  // one kitchen opens
   Object bg = find("bg");
   bg.moveTo({.x = food.x, .y = food.y, .time = 2.5f, .local = true});
   bg.scaleTo({.x = food.scale, .y = food.scale, .time = 2.5f, .local = true});

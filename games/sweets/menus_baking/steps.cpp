@@ -49,11 +49,23 @@ Act activate(std::string name, bool on) {
 Act destroyObject(std::string name) {
   return [name = std::move(name)](Stage& s) { s[name].destroy(); };
 }
+namespace {
+bool usable(Object o) {
+  const GlintButton* button = o.findScript<GlintButton>();
+  return button ? button->enabled() : o.collider().enabled;
+}
+}  // namespace
+
 Act hintFor(std::string hand, std::string item) {
   return [hand = std::move(hand), item = std::move(item)](Stage& s) {
-    Object o = s[item];
-    const GlintButton* button = o.findScript<GlintButton>();
-    if (button ? button->enabled() : o.collider().enabled) s[hand].sprite().enabled = true;
+    if (usable(s[item])) s[hand].sprite().enabled = true;
+  };
+}
+Act hintMovesOn(std::string hand, std::string from, std::string to) {
+  return [hand = std::move(hand), from = std::move(from), to = std::move(to)](Stage& s) {
+    Object h = s[hand];
+    h.setWorldPosition(h.worldPosition() + s[to].worldPosition() - s[from].worldPosition());
+    if (usable(s[to])) h.sprite().enabled = true;
   };
 }
 

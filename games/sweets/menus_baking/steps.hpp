@@ -39,6 +39,9 @@ Act destroyObject(std::string name);
 // The hint of an item or button that can be used as soon as it slides in: once a quick hand has
 // used it, the hint stays hidden.
 Act hintFor(std::string hand, std::string item);
+// A hint hand staged at the control `from` moves on to point at `to` in the same way, and shows
+// while `to` can be used.
+Act hintMovesOn(std::string hand, std::string from, std::string to);
 
 // Sounds (audio sources) and particles, by object name.
 Act sound(std::string name);

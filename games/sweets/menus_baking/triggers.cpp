@@ -73,20 +73,20 @@ const Pairs& collider1::pairs() {
                  {{{sound("run"), move("knife", {.x = -1.79f, .time = 1.5f, .ease = elastic}),
                     move("pack", {.x = 2.95f, .time = 1.5f, .ease = elastic})},
                    1.6},
-                  {{show("hand4")}}}),
+                  {{hintFor("hand4", "knife")}}}),
       cutPacket("packet_piece", "knife", "pack"),
       pourPacket({"pack", 71.6f, {2.82f, 0.93f}}, "powder",
                  scale("baking_powder_layer", {.y = 2, .time = 5}),
                  {{{sound("run"), move("knife1", {.x = -1.79f, .time = 1.5f, .ease = elastic}),
                     move("pack1", {.x = 2.95f, .time = 1.5f, .ease = elastic})},
                    1.6},
-                  {{show("hand4")}}}),
+                  {{hintFor("hand4", "knife1")}}}),
       cutPacket("packet_piece1", "knife1", "pack1"),
       pourPacket(
           {"pack1", 68.31f, {2.69f, 1.02f}}, "powderg",
           scale("baking_powder_layer1", {.x = 2, .y = 2, .time = 5}),
           {{{sound("run"), move("sugar_pot", {.x = 2.9f, .time = 1.5f, .ease = elastic})}, 1.7},
-           {{show("hand5")}}}),
+           {{hintFor("hand5", "sugar_pot_cap")}}}),
       tipSpoon({-1.83f, 2.73f},
                {{{sound("run"), move("grinder", {.x = 3, .time = 1.5f, .ease = elastic})}, 1.7},
                 {{show("hand6"), colliderOff("collider1"), colliderOn("collider2")}}}),
@@ -112,7 +112,8 @@ const Mix& collider2::mix() {
   static const Mix table = [] {
     Mix m = handMixing({"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1", "baking_powder_layer1"},
                        {{{animatorOn("grinder_machine"), sound("flying")}, 3},
-                        {{animatorOff("grinder_machine"), hush("flying"), show("hand8")}}});
+                        {{animatorOff("grinder_machine"), hush("flying"),
+                          hintFor("hand8", "grinder_machine_on")}}});
     m.following = "baking_powder_layer1";
     return m;
   }();
