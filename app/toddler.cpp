@@ -75,6 +75,7 @@ Walkthrough Toddler::walker(bool resuming) {
   w.resuming = resuming;
   w.folder = folder;
   w.onShot = onShot;
+  w.hints = hints_;
   return w;
 }
 
@@ -108,6 +109,7 @@ ToddlerResult Toddler::run(const Road& road) {
 ToddlerResult Toddler::playRoad(const Road& road, ToddlerResult& r) {
   World& w = game_.world();
   road_ = road.scenes;
+  hints_ = road.hints;
   faultsAtStart_ = w.faults().size();
   game_.afterFrame = [this] { watchFrame(); };
   struct Unwatch {
@@ -481,6 +483,7 @@ WalkResult walkAlone(const GameOptions& o, const std::vector<std::string>& lines
   auto game = freshGame(o);
   game->afterFrame = [&] { road.scenes.insert(game->world().sceneName()); };
   Walkthrough walk(*game);
+  walk.hints = road.hints;
   WalkResult r = walk.runLines(lines);
   road.finalScene = game->world().sceneName();
   return r;

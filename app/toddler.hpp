@@ -48,6 +48,7 @@ class Toddler {
   struct Road {
     std::set<std::string> scenes;  // every scene it passes through
     std::string finalScene;
+    std::shared_ptr<HintBook> hints = std::make_shared<HintBook>();  // what its hints asked for
   };
   ToddlerResult run(const Road& road);
   // Called after each frame in which a hint hand shows, until one is found left showing.
@@ -102,6 +103,7 @@ class Toddler {
   std::vector<Object> carried_;  // items the toddler took up
   std::vector<bool> held_ = std::vector<bool>(2, false);
   std::set<std::string> road_;
+  std::shared_ptr<HintBook> hints_;
   std::string scene_, wentTo_;
   std::vector<std::string> handsShowing_;
   std::optional<std::string> handLeft_;
