@@ -145,9 +145,11 @@ struct FoodMenu : Kitchen {
     for (const char* n : {"d_glow", "co_glow", "c_glow", "i_glow", "pglow", "donuthit",
                           "cookieshit", "cakehit", "icecreamhit", "popcornhit", "HomeHit"})
       put(n);
-    for (const char* b :
-         {"donut_button", "cookies_button", "cake_button", "icecream_button", "popcorn_button"})
-      button(b, "");
+    for (const auto& [b, message] :
+         {std::pair{"donut_button", "donut_fun"}, std::pair{"cookies_button", "cookies_fun"},
+          std::pair{"cake_button", "cake_fun"}, std::pair{"icecream_button", "icecream_fun"},
+          std::pair{"popcorn_button", "popcorn_fun"}})
+      button(b, message);
     control<selection_Game4>("menu");
     world().step();
   }
@@ -180,6 +182,23 @@ TEST(FoodMenu, AFoodZoomsOntoItselfThenOpensThroughTheLoadingScreen) {
     EXPECT_EQ(k.world().sceneName(), "LoadingScene");
     EXPECT_EQ(LoadingScene::SceneNumber, c.number);
   }
+}
+
+// The zoom goes on to the first food tapped, and its kitchen opens.
+TEST(FoodMenu, ASecondFoodTappedDuringTheZoomIsNotTaken) {
+  FoodMenu k;
+  k.tap("cake_button", k["menu"]);
+  k.wait(1);
+  k.tap("donut_button", k["menu"]);
+  for (const char* b :
+       {"donut_button", "cookies_button", "cake_button", "icecream_button", "popcorn_button"})
+    EXPECT_FALSE(k.live(b)) << b;
+  k.wait(1.6);
+  EXPECT_NEAR(k["bg"].position().x, 14.32f, 1e-4);
+  EXPECT_NEAR(k["bg"].position().y, 3.44f, 1e-4);
+  k.wait(0.45);
+  EXPECT_EQ(k.world().sceneName(), "LoadingScene");
+  EXPECT_EQ(LoadingScene::SceneNumber, 21);
 }
 
 TEST(FoodMenu, HomeWinsOverAFoodStillZooming) {
