@@ -143,6 +143,9 @@ const std::vector<Case> kKept = {
     // where it was left, and the zoom onto its place found nothing there.
     {"foodcourt-ice-cream", 1060},
     {"foodcourt-ice-cream", 3060},
+    // The donut's mixing bowl hint ended over the cake's tin, beyond the donut's own.
+    {"sweets-donut", 27},
+    {"sweets-donut", 33},
     // A pizza piece pushed out of the banner's corner onto the replay button met it.
     {"foodcourt-pizza", 3051},
     // The title's card let go under a button, which hid it.
