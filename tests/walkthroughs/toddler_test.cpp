@@ -146,6 +146,12 @@ const std::vector<Case> kKept = {
     // The donut's mixing bowl hint ended over the cake's tin, beyond the donut's own.
     {"sweets-donut", 27},
     {"sweets-donut", 33},
+    // Two faces tapped as their board left called the gifts board back, dead, after a gift had
+    // sent it away; both gift arrows let go at once scrolled the list off its pages.
+    {"sweets-gift-cookies", 143},
+    {"sweets-gift-cookies", 159},
+    // The practice stages taken before the trophy: the challenge list never came.
+    {"sweets-stages-trophy", 153},
     // A pizza piece pushed out of the banner's corner onto the replay button met it.
     {"foodcourt-pizza", 3051},
     // The title's card let go under a button, which hid it.

@@ -9,15 +9,11 @@ Act trayIn() {
   return move("tray", {.x = 1.99f, .time = 1, .ease = Ease::easeInElastic});
 }
 
-using Arrow = cookies_making1::Arrow;
-
-// A list board that has left the view takes no more taps: its arrows and choices go quiet.
+// A list board whose choice is made takes no more taps: its arrows and choices go quiet, so
+// that one face and one gift are chosen, and the board that leaves stays gone.
 void quieten(Object o) {
   if (o.hasCollider()) o.collider().enabled = false;
   for (Object child : o.children()) quieten(child);
-}
-Act boardGone(std::string board) {
-  return [board = std::move(board)](Stage& s) { quieten(s[board]); };
 }
 
 }  // namespace
@@ -72,42 +68,44 @@ void cookies_making1::describe(Describe<cookies_making1>& d) {
       .message("close1", &cookies_making1::close1);
 }
 
+const cookies_making1::List cookies_making1::facesList{
+    &cookies_making1::main_asia_obj, &cookies_making1::asianSideNo, &cookies_making1::facesHome};
+const cookies_making1::List cookies_making1::giftsList{
+    &cookies_making1::main_asia_obj1, &cookies_making1::asianSideNo1, &cookies_making1::giftsHome};
+
 // The faces list has three pages, the gifts list four.
 StepChain cookies_making1::up_but_fun() {
-  static const Arrow a{
-      "hi3", &cookies_making1::main_asia_obj, &cookies_making1::asianSideNo, 1, 2, "up", "down"};
+  static const Arrow a{"hi3", facesList, 1, 2, "up", "down"};
   return scroll(a);
 }
 StepChain cookies_making1::down_but_fun() {
-  static const Arrow a{
-      "hi4", &cookies_making1::main_asia_obj, &cookies_making1::asianSideNo, -1, 0, "down", "up"};
+  static const Arrow a{"hi4", facesList, -1, 0, "down", "up"};
   return scroll(a);
 }
 StepChain cookies_making1::up_but_func() {
-  static const Arrow a{
-      "hi3",  &cookies_making1::main_asia_obj1, &cookies_making1::asianSideNo1, 1, 3, "cup",
-      "cdown"};
+  static const Arrow a{"hi3", giftsList, 1, 3, "cup", "cdown"};
   return scroll(a);
 }
 StepChain cookies_making1::down_but_func() {
-  static const Arrow a{
-      "hi4", &cookies_making1::main_asia_obj1, &cookies_making1::asianSideNo1, -1, 0, "cdown",
-      "cup"};
+  static const Arrow a{"hi4", giftsList, -1, 0, "cdown", "cup"};
   return scroll(a);
 }
 
 StepChain cookies_making1::scroll(const Arrow& a) {
   find(a.sparkle).particles().play();
-  int& page = this->*a.page;
+  int& page = this->*a.list.page;
   if (page == a.last) {
     setButton(find(a.pressed), false);
     co_return;
   }
+  Object list = this->*a.list.object;
+  std::optional<float>& home = this->*a.list.home;
+  if (!home) home = list.worldPosition().y - 4.0f * page;
   page += a.by;
   setButton(find(a.pressed), false);
   setButton(find(a.other), false);
-  Object list = this->*a.list;
-  list.moveTo({.y = list.worldPosition().y + 4.0f * a.by, .time = 1});
+  // To its page's place: both arrows let go together would otherwise stack their moves.
+  list.moveTo({.y = *home + 4.0f * page, .time = 1});
   co_await seconds(1);
   setButton(find(a.pressed), true);
   setButton(find(a.other), true);
@@ -116,22 +114,22 @@ StepChain cookies_making1::scroll(const Arrow& a) {
 StepChain cookies_making1::face_fun(int m) {
   static const Steps giftsNext = {{{}, 0.1},
                                   {{cue(), move("grid2", {.x = 12, .time = 0.5f})}, 0.7},
-                                  {{move("grid", {.x = 4, .time = 0.5f}), boardGone("grid2")}}};
+                                  {{move("grid", {.x = 4, .time = 0.5f})}}};
   if (m < 0 || m >= static_cast<int>(faces.size())) return {};
+  quieten(find("grid2"));
   find("cart").sprite().sprite = faces[m];
   return perform(*this, giftsNext);
 }
 
 StepChain cookies_making1::gift_fun(int w) {
-  static const Steps boxOpens = {{{move("grid", {.x = 20, .time = 0.5f})}, 0.2},
-                                 {{[](Stage& s) {
-                                     if (!s["bowl"].findScript<Drag3>())
-                                       s["bowl"].addScript<Drag3>();
-                                   },
-                                   colliderOn("collider_gif"), show("gifhand"), colliderOn("bowl")},
-                                  0.4},
-                                 {{boardGone("grid")}}};
+  static const Steps boxOpens = {
+      {{move("grid", {.x = 20, .time = 0.5f})}, 0.2},
+      {{[](Stage& s) {
+          if (!s["bowl"].findScript<Drag3>()) s["bowl"].addScript<Drag3>();
+        },
+        colliderOn("collider_gif"), show("gifhand"), colliderOn("bowl")}}};
   if (w < 0 || w >= static_cast<int>(giftss.size())) return {};
+  quieten(find("grid"));
   find("tbl").sprite().order = 4;
   for (Object gift : giftss) {
     if (gift) gift.setActive(false);

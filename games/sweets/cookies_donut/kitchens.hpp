@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "games/sweets/menus_baking/kitchen.hpp"
 
 namespace sm::sweets {
@@ -36,19 +38,26 @@ struct cookies_making1 : BakingKitchen<cookies_making1> {
   std::vector<Object> giftss;
   Object main_asia_obj, main_asia_obj1;
 
-  // One arrow of a scrolling list: it moves the list a page of `by` units while the page count
-  // stays within `last`.
+  // A scrolling list: its object, the page it shows and where it stood before its first scroll;
+  // each page is 4 units above the one before.
+  struct List {
+    Object cookies_making1::*object;
+    int cookies_making1::*page;
+    std::optional<float> cookies_making1::*home;
+  };
+  // One arrow of a list: it moves the list a page of `by` while the page stays within `last`.
   struct Arrow {
     const char* sparkle;
-    Object cookies_making1::*list;
-    int cookies_making1::*page;
+    const List& list;
     int by, last;
     const char *pressed, *other;
   };
 
  private:
+  static const List facesList, giftsList;
   StepChain scroll(const Arrow& a);
   int asianSideNo = 0, asianSideNo1 = 0;
+  std::optional<float> facesHome, giftsHome;
 };
 
 }  // namespace sm::sweets

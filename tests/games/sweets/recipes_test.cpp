@@ -253,6 +253,26 @@ TEST(GiftCookies, AFaceAGiftBoxClosedAndAFriendWhoWalksOffWithIt) {
   expectFinaleThenFoodMenu(k, 4.3, "body");
 }
 
+// A second face tapped as the faces board leaves would call the gifts board back after a gift
+// had sent it away, dead, with its hand on it: a board takes one choice.
+TEST(GiftCookies, ABoardTakesOneChoice) {
+  DecoratedGift k;
+  const SpriteInfo smile{};
+  k.gifts().faces = {nullptr, &smile, &smile};
+  Object box = k.put("box1");
+  k.gifts().giftss = {Object{}, box};
+  for (const auto& [board, choices] :
+       {std::pair{"grid2", std::pair{"face1", "face_fun"}}, {"grid", {"gift1", "gift_fun"}}}) {
+    Object choice = k.button(choices.first, choices.second, 1);
+    Object other = k.button(std::string(choices.first) + "_next", choices.second, 2);
+    choice.setParent(k[board]);
+    other.setParent(k[board]);
+    k.tap(choices.first);
+    EXPECT_FALSE(k.takes(choices.first) || k.takes(other.name())) << board;
+    k.wait(1.3);
+  }
+}
+
 TEST(GiftCookies, AFaceOrGiftWithNoEntryChangesNothing) {
   GiftKitchen k;
   Object box = k.put("box1");
@@ -309,6 +329,23 @@ TEST(GiftCookies, ListArrowsStopAtBothEnds) {
     k.tap(l.down);
     EXPECT_FALSE(k.live(l.down));
   }
+}
+
+// Two fingers let go of both arrows at once: the second press was under way when the first
+// scroll switched the arrows off, and its scroll came too. The list still stands on a page.
+TEST(GiftCookies, BothArrowsAtOnceLeaveTheListOnAPage) {
+  GiftKitchen k;
+  Object list = k.put("list");
+  k.gifts().main_asia_obj1 = list;
+  const float home = list.worldPosition().y;
+  k.tap("cup");
+  k.wait(0.1);
+  k["controller"].send("down_but_func");
+  k.wait(1.2);
+  EXPECT_NEAR(list.worldPosition().y, home, 1e-3);
+  k.tap("cup");
+  k.wait(1.2);
+  EXPECT_NEAR(list.worldPosition().y, home + 4, 1e-3);
 }
 
 TEST(Friend, TakesWhatIsTaggedAsTheGift) {
