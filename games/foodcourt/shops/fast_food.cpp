@@ -72,6 +72,7 @@ constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce"
 void Fast_Food::start() {
   openCourtScene(*this);
   std::vector<const char*> pieces;
+  pieces.reserve(kToppings.size());
   for (const Topping& t : kToppings) pieces.push_back(t.piece);
   keepHints({{"hand_1", 2.86f, -2.2f, 0.7f, {"meat_1"}, "oven_collider"},
              {"hand_1a", 2.92f, -0.22f, 0.7f, {"meat_1"}, "plate"},

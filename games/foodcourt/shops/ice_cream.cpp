@@ -38,10 +38,9 @@ std::string numbered(const char* prefix, int n) {
 
 void Scene_Ice_Cream::start() {
   openCourtScene(*this);
-  std::vector<const char*> cones;
-  for (const char* c : {"Cone_Empty_1", "Cone_Empty_2", "Cone_Empty_3", "Cone_Empty_4",
-                        "Cone_Empty_5", "Cone_Empty_6", "Cone_Empty_7"})
-    cones.push_back(c);
+  const std::vector<const char*> cones = {"Cone_Empty_1", "Cone_Empty_2", "Cone_Empty_3",
+                                          "Cone_Empty_4", "Cone_Empty_5", "Cone_Empty_6",
+                                          "Cone_Empty_7"};
   keepHints({{"hand_ice", -0.24f, 0.24f, 0.7f, cones, "ch_Collider"}});
   run(Start_Action());
 }
