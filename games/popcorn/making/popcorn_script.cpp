@@ -49,6 +49,11 @@ void slideIntoView(World& w, Object item, bool clearOfButtons) {
 
 }  // namespace
 
+bool PopcornScript::open(Object control) {
+  if (const auto* button = control.findScript<GlintButton>()) return button->enabled();
+  return control.collider().enabled && control.findScript<Drag>();
+}
+
 void PopcornScript::keepInView(Object item, bool clearOfButtons) const {
   World* w = &world();
   item.script<Drag>().ActionUpEvent = [w, item, clearOfButtons] {
