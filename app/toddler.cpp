@@ -53,6 +53,10 @@ Toddler::Toddler(Game& game, std::vector<std::string> lines, uint32_t seed)
 void Toddler::watchFrame() {
   World& w = game_.world();
   if (w.input().backWentDown()) lastBack_ = w.frame();
+  if (Object p = w.pressedObject()) {
+    lastPressed_ = p;
+    lastPress_ = w.frame();
+  }
   if (w.sceneName() != scene_) {
     const bool byBack = lastBack_ && w.frame() - *lastBack_ <= kBackLeaves;
     if (!handLeft_ && !handsShowing_.empty() && !byBack)
@@ -66,8 +70,14 @@ void Toddler::watchFrame() {
   }
   handsShowing_.clear();
   for (Object o : w.all(true))
-    if (isHand(o.name()) && showing(o)) handsShowing_.push_back(o.name());
+    if (isHand(o.name()) && showing(o) && !onPressedControl(o)) handsShowing_.push_back(o.name());
   if (!handsShowing_.empty() && !handLeft_ && whileHandShows) whileHandShows();
+}
+
+// A hand on the control just pressed asks for the move being made, and leaves with its scene.
+bool Toddler::onPressedControl(Object hand) const {
+  if (!lastPressed_ || game_.world().frame() - lastPress_ > kBackLeaves) return false;
+  return reaches(hand, lastPressed_);
 }
 
 Walkthrough Toddler::walker(bool resuming) {
@@ -75,6 +85,7 @@ Walkthrough Toddler::walker(bool resuming) {
   w.resuming = resuming;
   w.folder = folder;
   w.onShot = onShot;
+  w.hints = hints_;
   return w;
 }
 
@@ -108,6 +119,7 @@ ToddlerResult Toddler::run(const Road& road) {
 ToddlerResult Toddler::playRoad(const Road& road, ToddlerResult& r) {
   World& w = game_.world();
   road_ = road.scenes;
+  hints_ = road.hints;
   faultsAtStart_ = w.faults().size();
   game_.afterFrame = [this] { watchFrame(); };
   struct Unwatch {
@@ -481,6 +493,7 @@ WalkResult walkAlone(const GameOptions& o, const std::vector<std::string>& lines
   auto game = freshGame(o);
   game->afterFrame = [&] { road.scenes.insert(game->world().sceneName()); };
   Walkthrough walk(*game);
+  walk.hints = road.hints;
   WalkResult r = walk.runLines(lines);
   road.finalScene = game->world().sceneName();
   return r;

@@ -39,8 +39,10 @@ struct ToddlerResult {
 // must reach it. A hint hand is an
 // active object named "hand", or "hand" followed by anything but a letter ("hand3", "Hand_left"),
 // whose sprite is shown with some alpha and scale; none may be showing in the last frame drawn
-// before the scene ends. A scene left by the back key (a change within two seconds of a press) was
-// not ended, and may hint.
+// before the scene ends, but for one on the control pressed in the two seconds before (the home
+// button's own). A scene left by the back key (a change within two seconds of a press) was not
+// ended, and may hint. At every turn of the walk, each hint showing must ask for an open move,
+// and a turn that had a hint when the walk played alone must get one (see `Walkthrough`).
 class Toddler {
  public:
   Toddler(Game& game, std::vector<std::string> lines, uint32_t seed);
@@ -48,6 +50,7 @@ class Toddler {
   struct Road {
     std::set<std::string> scenes;  // every scene it passes through
     std::string finalScene;
+    std::shared_ptr<HintBook> hints = std::make_shared<HintBook>();  // what its hints asked for
   };
   ToddlerResult run(const Road& road);
   // Called after each frame in which a hint hand shows, until one is found left showing.
@@ -70,6 +73,7 @@ class Toddler {
   ToddlerResult& leave(ToddlerResult& r) const;
   std::size_t resumeStep(std::size_t stop, const std::string& at);
   void watchFrame();
+  bool onPressedControl(Object hand) const;
   std::size_t stopStep();
   WalkResult finish(std::size_t from, ToddlerResult& r);
   std::optional<WalkResult> otherVisits(ToddlerResult& r, std::size_t begun);
@@ -102,10 +106,13 @@ class Toddler {
   std::vector<Object> carried_;  // items the toddler took up
   std::vector<bool> held_ = std::vector<bool>(2, false);
   std::set<std::string> road_;
+  std::shared_ptr<HintBook> hints_;
   std::string scene_, wentTo_;
   std::vector<std::string> handsShowing_;
   std::optional<std::string> handLeft_;
   std::optional<uint64_t> lastBack_;
+  Object lastPressed_;
+  uint64_t lastPress_ = 0;
   bool wandered_ = false, branched_ = false;
   std::size_t faultsAtStart_ = 0;
   int changes_ = 0, changesAtPlay_ = 0, actions_ = 0;

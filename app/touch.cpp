@@ -21,20 +21,20 @@ Object Toucher::named(const std::string& name) const {
   World& w = game_.world();
   if (name.find('*') == std::string::npos) return w.find(name);
   // The first that can be touched in view, else the first live one, else the first.
-  Object first, live;
+  Object first, awake;
   glm::vec2 vmin, vmax;
   w.view(vmin, vmax);
   for (Object o : w.all(true)) {
     if (!fits(o.name(), name)) continue;
     if (!first) first = o;
     if (!o.hasCollider() || !o.collider().enabled || switchedOff(o)) continue;
-    if (!live) live = o;
+    if (!awake) awake = o;
     glm::vec4 b;
     screenBox(w, o, b);
     const glm::vec2 c{(b.x + b.z) / 2, (b.y + b.w) / 2};
     if (c.x >= vmin.x && c.x <= vmax.x && c.y >= vmin.y && c.y <= vmax.y) return o;
   }
-  return live ? live : first;
+  return awake ? awake : first;
 }
 
 bool Toucher::screenBox(World& w, Object o, glm::vec4& box) {
@@ -67,9 +67,12 @@ bool Toucher::switchedOff(Object o) {
   return offButton && !answered;
 }
 
+bool Toucher::live(Object o) {
+  return o && o.hasCollider() && o.collider().enabled && !switchedOff(o);
+}
+
 bool Toucher::usedUp(const std::string& name) const {
-  Object o = named(name);
-  return !o || !o.hasCollider() || !o.collider().enabled || switchedOff(o);
+  return !live(named(name));
 }
 
 std::optional<std::string> Toucher::blocked(const std::string& name) const {

@@ -30,9 +30,12 @@ class Toucher {
   // Carries `item` onto `target` in small steps, holds it there `hold` seconds, then lets go.
   void drag(const std::string& item, const std::string& target, double hold = 0);
   glm::vec2 centre(const std::string& name) const;
+  // The object a name stands for now (see above).
+  Object named(const std::string& name) const;
+  // True when the object has a live collider and is not a switched-off button.
+  static bool live(Object o);
 
  private:
-  Object named(const std::string& name) const;
   static bool switchedOff(Object o);
   Game& game_;
 };

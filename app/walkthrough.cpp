@@ -124,6 +124,34 @@ std::optional<std::string> Walkthrough::checks() {
   return std::nullopt;
 }
 
+// A tap, drag or hold: waits for its control, checks the hints at its turn, then touches.
+std::optional<std::string> Walkthrough::take(const std::vector<std::string>& w) {
+  bool passed = false;
+  if (auto why = reach(w[1], passed)) return why;
+  if (passed) return std::nullopt;
+  if (auto wrong = hintAtTurn(w)) return wrong;
+  if (w[0] == "tap")
+    touch_.tap(w[1]);
+  else
+    touch_.drag(w[1], w[2], w[0] == "hold" ? std::stod(w[3]) : 0);
+  return std::nullopt;
+}
+
+// Resuming, a step that had a hint waits for the hint of an open move; then every hint showing
+// must ask for an open move.
+std::optional<std::string> Walkthrough::hintAtTurn(const std::vector<std::string>& w) {
+  const Move move{w[1], w[0] == "tap" ? "" : w[2]};
+  std::string line;
+  for (const std::string& word : w) line += (line.empty() ? "" : " ") + word;
+  if (resuming && watch_.hinted(line, *hints)) {
+    int frames = 0;
+    while (hintsShowing(game_.world()).empty() && frames++ < restForHint * 60) game_.frame();
+    if (auto err = checks()) return err;
+    if (hintsShowing(game_.world()).empty()) return "rests with no hint for '" + line + "'";
+  }
+  return watch_.atTurn(move, line, *hints);
+}
+
 std::optional<std::string> Walkthrough::step(const std::vector<std::string>& w) {
   const std::string& verb = w[0];
   auto need = [&](std::size_t n) { return w.size() == n + 1; };
@@ -139,18 +167,9 @@ std::optional<std::string> Walkthrough::step(const std::vector<std::string>& w) 
     }
     if (world.sceneName() != w[1])
       return "still in '" + world.sceneName() + "', not '" + w[1] + "'";
-  } else if (verb == "tap" && need(1)) {
-    bool passed = false;
-    if (auto why = reach(w[1], passed)) return why;
-    if (!passed) touch_.tap(w[1]);
-  } else if (verb == "drag" && need(2)) {
-    bool passed = false;
-    if (auto why = reach(w[1], passed)) return why;
-    if (!passed) touch_.drag(w[1], w[2]);
-  } else if (verb == "hold" && need(3)) {
-    bool passed = false;
-    if (auto why = reach(w[1], passed)) return why;
-    if (!passed) touch_.drag(w[1], w[2], std::stod(w[3]));
+  } else if ((verb == "tap" && need(1)) || (verb == "drag" && need(2)) ||
+             (verb == "hold" && need(3))) {
+    return take(w);
   } else if (verb == "wait" && need(1)) {
     const int frames = static_cast<int>(std::lround(std::stod(w[1]) * 60));
     for (int i = 0; i < frames; ++i) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/hints.hpp"
 #include "app/touch.hpp"
 
 namespace sm {
@@ -23,8 +25,10 @@ namespace sm {
 //   branch WALK           nothing when played; for the toddler, the walk that follows another
 //                         road a child may take here (the meat left to burn, say)
 // A NAME with a `*` stands for whichever object of that pattern can be touched now. It fails on
-// a fault, on a control that stays off screen, covered or too small, and on an item that meets
-// its drop zone while nobody carries it.
+// a fault, on a control that stays off screen, covered or too small, on an item that meets its
+// drop zone while nobody carries it, and on a hint hand that, at a step's turn, asks for no open
+// move. Resuming, a step that the hints asked for when the walk was played alone waits up to
+// `restForHint` seconds for a hint of an open move, and fails if none comes.
 struct WalkResult {
   bool ok = true;
   int line = 0;
@@ -35,7 +39,7 @@ class Walkthrough {
  public:
   static std::vector<std::string> words(const std::string& line);
 
-  Walkthrough(Game& game) : game_(game), touch_(game) {}
+  Walkthrough(Game& game) : game_(game), touch_(game), watch_(game, touch_) {}
   static std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file);
   WalkResult run(const std::filesystem::path& file);
   // Plays lines [from, end); line numbers in the result count from the first line.
@@ -55,14 +59,20 @@ class Walkthrough {
   std::filesystem::path folder;
   // Called for `shot LABEL`.
   std::function<void(const std::string&)> onShot;
+  // What the hints asked for, learnt as the walk plays; walks may share one.
+  std::shared_ptr<HintBook> hints = std::make_shared<HintBook>();
+  double restForHint = 12;
 
  private:
   std::optional<std::string> step(const std::vector<std::string>& w);
   std::optional<std::string> checks();
   std::optional<std::string> reach(const std::string& name, bool& passed);
   std::optional<std::string> play(const std::string& walk);
+  std::optional<std::string> take(const std::vector<std::string>& w);
+  std::optional<std::string> hintAtTurn(const std::vector<std::string>& w);
   Game& game_;
   Toucher touch_;
+  HintWatch watch_;
   std::size_t faults_ = 0, unheld_ = 0;
   int line_ = 0;
 };
