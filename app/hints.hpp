@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/touch.hpp"
@@ -21,7 +22,9 @@ std::vector<ShownHint> hintsShowing(World& w);
 // A move a child makes: tap `item`, or carry it onto `target`.
 struct Move {
   std::string item, target;
-  auto operator<=>(const Move&) const = default;
+  bool operator<(const Move& o) const {
+    return std::tie(item, target) < std::tie(o.item, o.target);
+  }
 };
 
 // What the hints of a walk were seen to ask for, learnt as the walk plays: which steps of each

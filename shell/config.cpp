@@ -2,7 +2,6 @@
 
 #include "platform/scene/world.hpp"
 #include "shell/drag.hpp"
-#include "shell/glint_button.hpp"
 #include "shell/stage.hpp"
 
 namespace sm::quorin_namespace {
@@ -10,29 +9,28 @@ namespace sm::quorin_namespace {
 using stage::named;
 
 void Config::animation_bool(const std::string& ob, bool flag) {
-  named(ob).animator().enabled = flag;
+  stage::setAnimator(ob, flag);
 }
 void Config::box_collider_bool(const std::string& ob, bool flag) {
-  named(ob).collider().enabled = flag;
+  stage::setCollider(ob, flag);
 }
 void Config::btn_bool(const std::string& ob, bool flag) {
-  named(ob).script<GlintButton>().setEnabled(flag);
+  stage::setButton(ob, flag);
 }
 void Config::sprite_renderer_bool(const std::string& ob, bool flag) {
-  named(ob).sprite().enabled = flag;
+  stage::show(ob, flag);
 }
 
 void Config::action_particle(const std::string& ob, int i) {
-  if (i == 0) named(ob).particles().stop();
-  if (i == 1) named(ob).particles().play();
+  if (i == 0) stage::calm(ob);
+  if (i == 1) stage::burst(ob);
 }
 
 void Config::play_sound(const std::string& ob, int i) {
-  AudioSource& source = named(ob).audio();
   if (i == 1)
-    source.play();
+    stage::sound(ob);
   else
-    source.stop();
+    stage::silence(ob);
 }
 
 void Config::add_drag(const std::string& ob) {

@@ -12,26 +12,32 @@ Object named(const std::string& name) {
   return o;
 }
 
-void show(const std::string& name) {
-  named(name).sprite().enabled = true;
+void show(Thing t, bool on) {
+  t.object().sprite().enabled = on;
 }
-void hide(const std::string& name) {
-  named(name).sprite().enabled = false;
+void hide(Thing t) {
+  show(t, false);
 }
-void play(const std::string& name) {
-  named(name).audio().play();
+void sound(Thing t) {
+  t.object().audio().play();
 }
-void particles(const std::string& name) {
-  named(name).particles().play();
+void silence(Thing t) {
+  t.object().audio().stop();
 }
-void touchable(const std::string& name, bool on) {
-  named(name).collider().enabled = on;
+void burst(Thing t) {
+  t.object().particles().play();
 }
-void button(const std::string& name, bool on) {
-  named(name).script<GlintButton>().setEnabled(on);
+void calm(Thing t) {
+  t.object().particles().stop();
 }
-void animate(const std::string& name, bool on) {
-  named(name).animator().enabled = on;
+void setCollider(Thing t, bool on) {
+  t.object().collider().enabled = on;
+}
+void setButton(Thing t, bool on) {
+  t.object().script<GlintButton>().setEnabled(on);
+}
+void setAnimator(Thing t, bool on) {
+  t.object().animator().enabled = on;
 }
 
 }  // namespace sm::stage

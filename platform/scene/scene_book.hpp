@@ -4,23 +4,19 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/animator.hpp"
 #include "platform/scene/object.hpp"
+#include "platform/scene/yaml_reader.hpp"
 
 namespace sm {
 
 class World;
 class AssetLibrary;
 class ScriptRegistry;
-
-// A scene file that cannot be used: the message gives file, line and name.
-struct SceneError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // One object of a scene, with templates and repeats already expanded.
 struct ObjectPlan {
@@ -58,9 +54,21 @@ class SceneBook {
   Object instantiate(World& world, const ObjectPlan& plan, Object parent);
 
  private:
+  struct Reading;
+  struct Binding;
   const ScenePlan& plan(const std::string& name);
+  void readFile(Reading& r, const std::string& rel);
+  void readIncludes(Reading& r, const YamlReader& in, const YAML::Node& list);
   void build(World& world, const ScenePlan& scene);
+  void placeCamera(World& world, const ScenePlan& scene);
   void buildObjects(World& world, const ScenePlan& scene);
+  void addScripts(World& world, const YamlReader& in, Object o,
+                  const std::pair<YAML::Node, YAML::Node>& kv, const ObjectPlan& plan,
+                  std::vector<Binding>& bindings);
+  void bindFields(World& world, const Binding& b, const ScenePlan* scene,
+                  const std::map<std::string, Object>& names);
+  void checkMessages(World& world, const Binding& b, const ScenePlan& scene,
+                     const std::map<std::string, Object>& names);
 
   std::filesystem::path dir_;
   AssetLibrary& assets_;
@@ -70,9 +78,6 @@ class SceneBook {
   std::map<std::string, std::unique_ptr<ScenePlan>> plans_;
   std::map<std::string, YAML::Node> parsed_;  // each file parsed once, shared by its includers
   const ScenePlan* building_ = nullptr;
-  struct Binding;
-  void bindFields(World& world, const Binding& b, const ScenePlan* scene,
-                  const std::map<std::string, Object>& names);
   std::vector<Binding>* bindings_ = nullptr;
 };
 

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
-#include <set>
-#include <tuple>
-#include <unordered_map>
 
 #include "platform/scene/scene_book.hpp"
+#include "platform/scene/tween_run.hpp"
 
 namespace sm {
 namespace {
 thread_local World* g_current = nullptr;
 // Worlds alive on this thread, oldest first: when the current one goes, the newest left takes over.
 thread_local std::vector<World*> g_worlds;
-constexpr double kEpsilon = 1e-7;
 }  // namespace
 
 struct World::Chain {
@@ -32,32 +28,6 @@ struct World::Waiting {
   double due;
   bool real;
   uint64_t seq;
-};
-
-struct World::TweenRun {
-  uint32_t index, gen;
-  TweenKind kind;
-  Tween request;
-  Shake shakeRequest;
-  bool by = false;
-  bool paused = false;
-  bool backwards = false;
-  double elapsed = 0;
-  glm::vec3 from{0}, to{0};
-  // A shake's swing, on top of whatever else turns the object, and the turn it swung from.
-  glm::vec3 offset{0}, rest{0}, swung{0};
-  void swing(glm::vec3& angles, glm::vec3 by) {
-    rest = angles;
-    offset = by;
-    angles += by;
-    swung = angles;
-  }
-  // Takes the swing back off, leaving the object at rest.
-  void settle(glm::vec3& angles) {
-    if (offset == glm::vec3(0)) return;
-    angles = angles == swung ? rest : angles - offset;
-    offset = glm::vec3(0);
-  }
 };
 
 World::World(AssetLibrary& assets, const ScriptRegistry& registry, uint32_t seed)
@@ -158,23 +128,6 @@ std::vector<Object> World::findAllTag(const std::string& tag) const {
   for (Object o : all(true))
     if (objects_[o.id()].tag == tag) out.push_back(o);
   return out;
-}
-
-// The first active camera named "Main Camera" by creation, else the first active camera. Asked
-// for every point put on screen, so it looks without building the list of all objects.
-Object World::mainCamera() const {
-  uint32_t named = UINT32_MAX, first = UINT32_MAX;
-  auto earlier = [this](uint32_t i, uint32_t than) {
-    return than == UINT32_MAX || objects_[i].serial < objects_[than].serial;
-  };
-  for (uint32_t i = 0; i < objects_.size(); ++i) {
-    const ObjectData& d = objects_[i];
-    if (!d.used || d.doomed || !d.camera || !activeInHierarchy(i)) continue;
-    if (d.name == "Main Camera" && earlier(i, named)) named = i;
-    if (earlier(i, first)) first = i;
-  }
-  const uint32_t found = named != UINT32_MAX ? named : first;
-  return found == UINT32_MAX ? Object() : handle(found);
 }
 
 void World::setActive(Object o, bool on) {
@@ -407,178 +360,6 @@ void World::wakeAll() {
   }
 }
 
-// ---------------------------------------------------------------- tweens
-
-void World::dropTweens(uint32_t index) {
-  std::erase_if(tweens_, [&](auto& t) { return t->index == index; });
-}
-
-namespace {
-glm::vec3 named(glm::vec3 v, const Tween& t) {
-  if (t.x) v.x = *t.x;
-  if (t.y) v.y = *t.y;
-  if (t.z) v.z = *t.z;
-  return v;
-}
-float nearAngle(float from, float to) {
-  float d = std::fmod(to - from, 360.f);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return from + d;
-}
-}  // namespace
-
-void World::tween(Object o, TweenKind kind, const Tween& t, bool by) {
-  ObjectData& d = data(o);
-  for (auto it = tweens_.begin(); it != tweens_.end(); ++it) {
-    TweenRun& r = **it;
-    if (r.index != o.id() || r.kind != kind) continue;
-    if (r.request == t && r.by == by) return;  // the same request: dropped
-    tweens_.erase(it);
-    break;
-  }
-  auto r = std::make_unique<TweenRun>();
-  r->index = o.id();
-  r->gen = d.gen;
-  r->kind = kind;
-  r->request = t;
-  r->by = by;
-  switch (kind) {
-    case TweenKind::move:
-      r->from = t.local ? d.pos : o.worldPosition();
-      r->to = named(r->from, t);
-      break;
-    case TweenKind::scale:
-      r->from = d.scale;
-      r->to = named(r->from, t);
-      break;
-    case TweenKind::rotate: {
-      r->from = t.local ? d.angles : o.worldAngles();
-      if (by) {
-        r->to = r->from + glm::vec3(t.x.value_or(0), t.y.value_or(0), t.z.value_or(0)) * 360.f;
-      } else {
-        glm::vec3 target = named(r->from, t);
-        r->to = {nearAngle(r->from.x, target.x), nearAngle(r->from.y, target.y),
-                 nearAngle(r->from.z, target.z)};
-      }
-      break;
-    }
-    case TweenKind::shake:
-      break;
-  }
-  if (t.time <= 0) {  // lands at once
-    r->elapsed = 0;
-    TweenRun& run = *r;
-    run.request.time = 0;
-    glm::vec3 v = run.to;
-    if (kind == TweenKind::move) t.local ? o.setPosition(v) : o.setWorldPosition(v);
-    if (kind == TweenKind::scale) o.setScale(v);
-    if (kind == TweenKind::rotate) t.local ? o.setAngles(v) : o.setWorldAngles(v);
-    return;
-  }
-  tweens_.push_back(std::move(r));
-}
-
-void World::shake(Object o, const Shake& s) {
-  ObjectData& d = data(o);
-  for (auto it = tweens_.begin(); it != tweens_.end(); ++it) {
-    TweenRun& r = **it;
-    if (r.index != o.id() || r.kind != TweenKind::shake) continue;
-    if (r.shakeRequest == s) return;
-    r.settle(d.angles);
-    tweens_.erase(it);
-    break;
-  }
-  auto r = std::make_unique<TweenRun>();
-  r->index = o.id();
-  r->gen = d.gen;
-  r->kind = TweenKind::shake;
-  r->shakeRequest = s;
-  tweens_.push_back(std::move(r));
-}
-
-void World::pauseTweens(Object o, bool paused) {
-  data(o);
-  for (auto& t : tweens_)
-    if (t->index == o.id()) t->paused = paused;
-}
-
-void World::stopTweens(Object o) {
-  ObjectData& d = data(o);
-  for (auto& t : tweens_)
-    if (t->index == o.id() && t->kind == TweenKind::shake) t->settle(d.angles);
-  dropTweens(o.id());
-}
-
-bool World::tweening(Object o, TweenKind kind) const {
-  if (!o.alive()) return false;
-  return std::any_of(tweens_.begin(), tweens_.end(),
-                     [&](auto& t) { return t->index == o.id() && t->kind == kind; });
-}
-
-void World::tweenPhase(double dt) {
-  std::vector<TweenRun*> runs;
-  for (auto& t : tweens_) runs.push_back(t.get());
-  std::vector<TweenRun*> finished;
-  // Shakes swing about wherever the other kinds put the object this frame.
-  for (TweenRun* r : runs)
-    if (r->kind == TweenKind::shake && !r->paused && alive(r->index, r->gen))
-      r->settle(objects_[r->index].angles);
-  for (TweenRun* r : runs) {
-    if (!alive(r->index, r->gen)) {
-      finished.push_back(r);
-      continue;
-    }
-    if (r->paused) continue;
-    Object o = handle(r->index);
-    ObjectData& d = objects_[r->index];
-    r->elapsed += dt;
-    if (r->kind == TweenKind::shake) {
-      const double time = r->shakeRequest.time;
-      if (r->elapsed + kEpsilon >= time) {
-        if (r->shakeRequest.loop == Loop::none) finished.push_back(r);
-        r->elapsed = 0;
-        continue;
-      }
-      const glm::vec3 a =
-          glm::abs(r->shakeRequest.amount) * static_cast<float>(1 - r->elapsed / time);
-      r->swing(d.angles,
-               {random_.range(-a.x, a.x), random_.range(-a.y, a.y), random_.range(-a.z, a.z)});
-      continue;
-    }
-    const Tween& t = r->request;
-    const float k = r->elapsed + kEpsilon >= t.time
-                        ? 1.f
-                        : std::clamp(static_cast<float>(r->elapsed / t.time), 0.f, 1.f);
-    const float along = r->backwards ? 1 - k : k;
-    glm::vec3 v{ease(t.ease, r->from.x, r->to.x, along), ease(t.ease, r->from.y, r->to.y, along),
-                ease(t.ease, r->from.z, r->to.z, along)};
-    switch (r->kind) {
-      case TweenKind::move:
-        t.local ? o.setPosition(v) : o.setWorldPosition(v);
-        break;
-      case TweenKind::scale:
-        o.setScale(v);
-        break;
-      case TweenKind::rotate:
-        t.local ? o.setAngles(v) : o.setWorldAngles(v);
-        break;
-      case TweenKind::shake:
-        break;
-    }
-    if (k < 1) continue;
-    if (t.loop == Loop::none) {
-      finished.push_back(r);
-    } else {
-      r->elapsed = std::max(0.0, r->elapsed - t.time);
-      if (t.loop == Loop::pingPong) r->backwards = !r->backwards;
-    }
-  }
-  std::erase_if(tweens_, [&](auto& t) {
-    return std::find(finished.begin(), finished.end(), t.get()) != finished.end();
-  });
-}
-
 // ---------------------------------------------------------------- scenes
 
 void World::loadScene(const std::string& name) {
@@ -716,118 +497,6 @@ void World::clickUiButton(Object o) {
   }
 }
 
-void World::physicsPhase() {
-  physicsClock_ += kFrame;
-  while (physicsClock_ >= kPhysicsStep - kEpsilon) {
-    physicsClock_ -= kPhysicsStep;
-    struct Box {
-      uint32_t index;
-      uint64_t serial;
-      glm::vec3 min, max;
-    };
-    std::vector<Box> boxes;
-    for (uint32_t i = 0; i < objects_.size(); ++i) {
-      ObjectData& d = objects_[i];
-      if (!d.used || d.doomed || !d.collider || !d.collider->enabled) continue;
-      Object o = handle(i);
-      if (!o.active()) continue;
-      Box b{i, d.serial, {}, {}};
-      colliderBox(o, b.min, b.max);
-      boxes.push_back(b);
-    }
-    // Swept along x: a box meets only those that start before it ends. The pairs are then told
-    // in the order of the objects' making, the older of each pair first.
-    std::sort(boxes.begin(), boxes.end(), [](auto& a, auto& b) { return a.min.x < b.min.x; });
-    std::vector<std::pair<const Box*, const Box*>> met;
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-      const Box& p = boxes[a];
-      for (std::size_t b = a + 1; b < boxes.size() && boxes[b].min.x <= p.max.x; ++b) {
-        const Box& q = boxes[b];
-        if (p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z || q.max.z < p.min.z)
-          continue;
-        if (objects_[p.index].scripts.empty() && objects_[q.index].scripts.empty()) continue;
-        met.push_back(p.serial < q.serial ? std::pair{&p, &q} : std::pair{&q, &p});
-      }
-    }
-    std::sort(met.begin(), met.end(), [](auto& a, auto& b) {
-      return std::tie(a.first->serial, a.second->serial) <
-             std::tie(b.first->serial, b.second->serial);
-    });
-    // The pairs that meet now, by serial (sorted) and by slot, side by side.
-    std::vector<std::pair<uint64_t, uint64_t>> now;
-    std::vector<std::pair<uint32_t, uint32_t>> pairs;
-    now.reserve(met.size());
-    pairs.reserve(met.size());
-    for (auto [p, q] : met) {
-      now.push_back({p->serial, q->serial});
-      pairs.push_back({p->index, q->index});
-    }
-    auto metBefore = [&](uint64_t sa, uint64_t sb) {
-      return std::binary_search(overlaps_.begin(), overlaps_.end(), std::pair{sa, sb});
-    };
-    auto live = [&](uint32_t i, uint64_t serial) {
-      const ObjectData& d = objects_[i];
-      return d.used && d.serial == serial && d.collider && d.collider->enabled &&
-             handle(i).active();
-    };
-    auto carried = [&](uint32_t i) {
-      for (auto& s : objects_[i].scripts)
-        if (s->carriesObject()) return true;
-      return false;
-    };
-    for (auto [ia, ib] : pairs) {
-      const uint64_t sa = objects_[ia].serial, sb = objects_[ib].serial;
-      if (!live(ia, sa) || !live(ib, sb)) continue;
-      const bool entering = !metBefore(sa, sb);
-      Object a = handle(ia), b = handle(ib);
-      if (entering) {
-        ++enters_;
-        // A thing let go since the last step was still in the hand when it met the zone.
-        const bool held =
-            (input_.anyDown() && (pressed_ == a || pressed_ == b)) || letGo_ == a || letGo_ == b;
-        if ((carried(ia) || carried(ib)) && !held) ++unheldEnters_;
-        forEachScript(
-            a, [&](Script& s) { s.onTriggerEnter(b); }, "onTriggerEnter");
-        if (live(ia, sa) && live(ib, sb))
-          forEachScript(
-              b, [&](Script& s) { s.onTriggerEnter(a); }, "onTriggerEnter");
-      } else {
-        forEachScript(
-            a, [&](Script& s) { s.onTriggerStay(b); }, "onTriggerStay");
-        if (live(ia, sa) && live(ib, sb))
-          forEachScript(
-              b, [&](Script& s) { s.onTriggerStay(a); }, "onTriggerStay");
-      }
-    }
-    // Pairs that came apart while both colliders still stand raise a leave.
-    std::unordered_map<uint64_t, uint32_t> bySerial;
-    auto standing = [&](uint64_t serial) {
-      if (bySerial.empty())
-        for (uint32_t i = 0; i < objects_.size(); ++i)
-          if (objects_[i].used) bySerial[objects_[i].serial] = i;
-      auto it = bySerial.find(serial);
-      return it != bySerial.end() && live(it->second, serial);
-    };
-    for (auto [sa, sb] : overlaps_) {
-      if (std::binary_search(now.begin(), now.end(), std::pair{sa, sb})) continue;
-      if (!standing(sa) || !standing(sb)) continue;
-      Object a = handle(bySerial[sa]), b = handle(bySerial[sb]);
-      forEachScript(
-          a, [&](Script& s) { s.onTriggerExit(b); }, "onTriggerExit");
-      if (live(a.id(), sa) && live(b.id(), sb))
-        forEachScript(
-            b, [&](Script& s) { s.onTriggerExit(a); }, "onTriggerExit");
-    }
-    // A collider switched off or gone during the step leaves its pairs silently.
-    overlaps_.clear();
-    for (std::size_t k = 0; k < now.size(); ++k)
-      if (live(pairs[k].first, now[k].first) && live(pairs[k].second, now[k].second))
-        overlaps_.push_back(now[k]);
-    letGo_ = {};
-    reapChains();
-  }
-}
-
 void World::startPhase() {
   std::vector<Script*> due;
   std::vector<Script*> later;
@@ -905,112 +574,6 @@ void World::destroyPhase() {
   reapChains();
   std::erase_if(toStart_, [](Script* s) { return s->destroyed_; });
   graveyard_.clear();
-}
-
-// ---------------------------------------------------------------- pointer and camera
-
-void World::view(glm::vec2& min, glm::vec2& max, Object camera) const {
-  Object cam = camera ? camera : mainCamera();
-  float aspect = screen_.x / screen_.y;
-  if (cam && objects_[cam.id()].camera->aspect > 0) aspect = objects_[cam.id()].camera->aspect;
-  glm::vec2 size = screen_;
-  if (screen_.x / screen_.y > aspect)
-    size.x = screen_.y * aspect;
-  else
-    size.y = screen_.x / aspect;
-  min = (screen_ - size) * 0.5f;
-  max = min + size;
-}
-
-glm::vec3 World::screenToWorld(glm::vec2 p, Object camera) const {
-  Object cam = camera ? camera : mainCamera();
-  glm::vec2 min, max;
-  view(min, max, cam);
-  p = glm::clamp(p, min, max);
-  if (!cam) return {p.x, p.y, 0};
-  const float half = objects_[cam.id()].camera->halfHeight;
-  const glm::vec2 c = (min + max) * 0.5f;
-  const float perPixel = 2 * half / (max.y - min.y);
-  glm::vec3 at = cam.worldPosition();
-  return {at.x + (p.x - c.x) * perPixel, at.y - (p.y - c.y) * perPixel, at.z};
-}
-
-glm::vec2 World::worldToScreen(glm::vec3 w) const {
-  return screenMap()(w);
-}
-
-World::ScreenMap World::screenMap() const {
-  Object cam = mainCamera();
-  if (!cam) return {};
-  glm::vec2 min, max;
-  view(min, max, cam);
-  const float half = objects_[cam.id()].camera->halfHeight;
-  return {(min + max) * 0.5f, (max.y - min.y) / (2 * half), cam.worldPosition(), true};
-}
-
-void World::colliderScreenBox(const Object& o, glm::vec2& min, glm::vec2& max) const {
-  glm::vec3 mn, mx;
-  colliderBox(o, mn, mx);
-  const glm::vec2 a = worldToScreen(mn), b = worldToScreen(mx);
-  min = glm::min(a, b);
-  max = glm::max(a, b);
-}
-
-void World::colliderBox(const Object& o, glm::vec3& min, glm::vec3& max) const {
-  const BoxCollider& c = *objects_[o.id()].collider;
-  const glm::mat4 m = o.worldMatrix();
-  min = glm::vec3(INFINITY);
-  max = glm::vec3(-INFINITY);
-  for (int i = 0; i < 8; ++i) {
-    glm::vec3 corner =
-        c.center + c.size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-    glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1));
-    min = glm::min(min, w);
-    max = glm::max(max, w);
-  }
-}
-
-std::optional<float> World::ray(Object o, glm::vec2 screenPoint, Object camera) const {
-  if (!o.alive()) return std::nullopt;
-  const ObjectData& d = objects_[o.id()];
-  if (!d.collider || !d.collider->enabled || !o.active()) return std::nullopt;
-  glm::vec3 p = screenToWorld(screenPoint, camera);
-  glm::vec3 min, max;
-  colliderBox(o, min, max);
-  if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) return std::nullopt;
-  return std::max(0.f, min.z - p.z);
-}
-
-std::vector<World::Hit> World::rayAll(glm::vec2 screenPoint, Object camera) const {
-  std::vector<Hit> hits;
-  for (uint32_t i = 0; i < objects_.size(); ++i) {
-    const ObjectData& d = objects_[i];
-    if (!d.used || d.doomed || !d.collider || !d.collider->pointer) continue;
-    if (auto dist = ray(handle(i), screenPoint, camera)) hits.push_back({handle(i), *dist});
-  }
-  std::sort(hits.begin(), hits.end(), [this](const Hit& a, const Hit& b) {
-    if (std::abs(a.distance - b.distance) > 1e-4f) return a.distance < b.distance;
-    const int oa = drawOrder(a.object), ob = drawOrder(b.object);
-    if (oa != ob) return oa > ob;
-    return objects_[a.object.id()].serial > objects_[b.object.id()].serial;
-  });
-  return hits;
-}
-
-std::optional<World::Hit> World::pick(glm::vec2 screenPoint, bool includeInvisible) const {
-  if (!includeInvisible) {
-    auto hits = rayAll(screenPoint);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
-  }
-  std::optional<Hit> best;
-  for (uint32_t i = 0; i < objects_.size(); ++i) {
-    const ObjectData& d = objects_[i];
-    if (!d.used || !d.collider) continue;
-    if (auto dist = ray(handle(i), screenPoint))
-      if (!best || *dist < best->distance) best = Hit{handle(i), *dist};
-  }
-  return best;
 }
 
 }  // namespace sm

@@ -200,6 +200,13 @@ class World {
   void inputPhase();
   void clickUiButton(Object o);
   void physicsPhase();
+  struct TriggerBox;
+  std::vector<TriggerBox> triggerBoxes() const;
+  std::vector<std::pair<const TriggerBox*, const TriggerBox*>> meetings(
+      std::vector<TriggerBox>& boxes) const;
+  bool triggerLive(uint32_t index, uint64_t serial) const;
+  void tellMeetings(const std::vector<std::pair<uint32_t, uint32_t>>& pairs);
+  void tellPartings(const std::vector<std::pair<uint64_t, uint64_t>>& now);
   void startPhase();
   void updatePhase();
   void chainPhase();
