@@ -146,16 +146,21 @@ TEST_F(Making, APackPouredEarlyLeavesNoHintBehind) {
 }
 
 // The next pack poured while a round still pops, by touch alone: the next round starts with its
-// kernels in the pot and the first button's hint, whenever in the round the pack came.
+// kernels in the pot and the first button's hint, whenever in the round the pack came, even as
+// the last round's kernels leave.
 TEST_F(Making, APackPouredWhileARoundRunsKeepsItsKernelsAndItsHint) {
   struct Moment {
+    const char* scene;
     const char* after;  // the button whose tap the pour follows
     double wait;        // seconds from that tap to the pour
   };
-  for (const Moment m : {Moment{"corn_2btn", 0.5}, Moment{"corn_4btn", 0.5},
-                         Moment{"corn_4btn", 2.5}, Moment{"corn_4btn", 3.9}}) {
-    SCOPED_TRACE(std::string(m.after) + " " + std::to_string(m.wait));
-    open("Making_3");
+  // The coloured scene's next pack can be carried only once the fourth button has popped.
+  for (const Moment m : {Moment{"Making_3", "corn_2btn", 0.5}, Moment{"Making_3", "corn_4btn", 0.5},
+                         Moment{"Making_3", "corn_4btn", 2.5}, Moment{"Making_3", "corn_4btn", 3.9},
+                         Moment{"Making_ColorFull", "corn_4btn", 2.5}}) {
+    SCOPED_TRACE(std::string(m.scene) + " " + m.after + " " + std::to_string(m.wait));
+    open(m.scene);
+    run(1);
     Toucher t(game);
     pourPack(1);
     for (const char* b : {"corn_1btn", "corn_2btn", "corn_3btn", "corn_4btn"}) {
