@@ -138,7 +138,7 @@ std::string Pilot::toddler(const std::vector<std::string>& w) {
   if (!lines) return error("cannot read " + w[1]);
   const GameOptions o = toddlerOptions(game_->options(), static_cast<uint32_t>(seed));
   Toddler::Road road;
-  if (auto alone = walkAlone(o, *lines, road); !alone.ok)
+  if (auto alone = walkAlone(o, *lines, road, std::filesystem::path(w[1]).parent_path()); !alone.ok)
     return error("line " + std::to_string(alone.line) + ", walked alone: " + alone.error);
   own_ = freshGame(o);
   game_ = own_.get();

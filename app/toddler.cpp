@@ -489,14 +489,33 @@ std::unique_ptr<Game> freshGame(const GameOptions& o) {
 }
 
 WalkResult walkAlone(const GameOptions& o, const std::vector<std::string>& lines,
-                     Toddler::Road& road) {
+                     Toddler::Road& road, const std::filesystem::path& folder) {
   auto game = freshGame(o);
   game->afterFrame = [&] { road.scenes.insert(game->world().sceneName()); };
   Walkthrough walk(*game);
   walk.hints = road.hints;
+  walk.folder = folder;
   WalkResult r = walk.runLines(lines);
   road.finalScene = game->world().sceneName();
+  if (r.ok) learnBranchHints(o, lines, road, folder);
   return r;
+}
+
+// The walks of the `branch` lines, each played alone, so that the hints of the other roads are
+// known as well as this one's.
+void learnBranchHints(const GameOptions& o, const std::vector<std::string>& lines,
+                      Toddler::Road& road, const std::filesystem::path& folder) {
+  for (const std::string& line : lines) {
+    const auto w = Walkthrough::words(line);
+    if (w.size() != 2 || w[0] != "branch") continue;
+    const auto branch = Walkthrough::readLines(folder / (w[1] + ".walk"));
+    if (!branch) continue;
+    auto game = freshGame(o);
+    Walkthrough walk(*game);
+    walk.hints = road.hints;
+    walk.folder = folder;
+    walk.runLines(*branch);
+  }
 }
 
 ToddlerResult playToddler(const GameOptions& base, const std::filesystem::path& file,
@@ -505,7 +524,7 @@ ToddlerResult playToddler(const GameOptions& base, const std::filesystem::path& 
   if (!lines) return {false, false, "cannot read " + file.string(), ""};
   const GameOptions o = toddlerOptions(base, seed);
   Toddler::Road road;
-  if (auto alone = walkAlone(o, *lines, road); !alone.ok)
+  if (auto alone = walkAlone(o, *lines, road, file.parent_path()); !alone.ok)
     return {false, false, "line " + std::to_string(alone.line) + ", walked alone: " + alone.error,
             ""};
   auto game = freshGame(o);

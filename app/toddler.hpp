@@ -128,7 +128,10 @@ GameOptions toddlerOptions(const GameOptions& base, uint32_t seed);
 std::unique_ptr<Game> freshGame(const GameOptions& options);
 // Plays the lines alone on a fresh game, and tells where they go.
 WalkResult walkAlone(const GameOptions& options, const std::vector<std::string>& lines,
-                     Toddler::Road& road);
+                     Toddler::Road& road, const std::filesystem::path& folder);
+// Plays the walks that the lines' `branch` lines name, each alone, learning their hints.
+void learnBranchHints(const GameOptions& options, const std::vector<std::string>& lines,
+                      Toddler::Road& road, const std::filesystem::path& folder);
 
 // A fresh start of the app with this seed, no ads and empty preferences: plays the walk alone to
 // learn its final scene, then again with the toddler.

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/walkthrough.hpp"
 #include "shell/glint_button.hpp"
@@ -94,6 +97,35 @@ TEST(FoodCourtKeys, StoredOnTheWayAndKeptAcrossARestart) {
   ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.error;
   EXPECT_TRUE(allOpen);
   EXPECT_EQ(seen.size(), kKeysAt.size() + 1);
+}
+
+// The whole road through the food court, the back key from the square to its title included:
+// every scene plays one tune, and the food court's own from its title to its last kitchen.
+TEST(FoodCourtKeys, EverySceneOfTheRoadPlaysOneTune) {
+  const auto prefs = std::filesystem::path(testing::TempDir()) / "foodcourt-tune.prefs";
+  std::filesystem::remove(prefs);
+  const std::set<std::string> court = {"Food_Court_Menu", "SelectionScene", "Bar_Bq",
+                                       "Traditional",     "Fast_Food",      "Pizza",
+                                       "Ice_Cream"};
+  App app(prefs);
+  Walkthrough walk(*app.game);
+  const std::vector<std::string> lines = squareWalk();
+  std::set<std::string> heard;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    WalkResult r = walk.runLines(lines, i, i + 1);
+    ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.error;
+    const std::vector<std::string> step = Walkthrough::words(lines[i]);
+    if (step.empty() || step[0] != "scene") continue;
+    const std::string scene = app.game->world().sceneName();
+    const std::vector<std::string> music = app.game->world().mixer().music();
+    if (!court.count(scene)) {
+      EXPECT_EQ(music.size(), 1u) << scene << " at line " << i + 1;
+      continue;
+    }
+    EXPECT_EQ(music, std::vector<std::string>{"food_court"}) << scene << " at line " << i + 1;
+    heard.insert(scene);
+  }
+  EXPECT_EQ(heard, court);
 }
 
 }  // namespace

@@ -176,6 +176,13 @@ const std::vector<Case> kKept = {
     {"foodcourt-barbecue", 6045},
     {"foodcourt-fast-food", 6041},
     {"foodcourt-ice-cream", 6047},
+    // A kitchen's hint still pointing at a topping already on the plate, or where a piece, a
+    // bowl or the burnt meat lay before the child moved it.
+    {"foodcourt-fast-food", 5},
+    {"foodcourt-fast-food", 23},
+    {"foodcourt-barbecue-burnt", 5},
+    {"foodcourt-barbecue-burnt", 42},
+    {"foodcourt-traditional", 57},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {

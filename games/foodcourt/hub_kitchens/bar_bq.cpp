@@ -26,6 +26,15 @@ constexpr std::array<Dish, 4> kOrders = {kRoast, kTurkey, kSausage, kTurkey};
 
 void Bar_B_Q::start() {
   openCourtScene(*this);
+  keepHints({{"hand_beef_1", -1.78f, -0.61f, 0.7f, {"raw-beef2"}, "oven_collider"},
+             {"hand_beef_2", 0.32f, -0.07f, 0.7f, {"roast_ready"}, "plate"},
+             {"hand_beef_3",
+              3.78f,
+              0.9f,
+              0.7f,
+              {"vegi_1", "cocumber_1", "onion_1", "lemon_1", "tomato_1", "capsicum_1", "fries"},
+              "plate"},
+             {"hand_dustbin", -2.32f, -1.85f, 0.7f, {"roast_ready"}, "collider_basket"}});
   run(Start_Action());
 }
 
@@ -44,11 +53,10 @@ StepChain Bar_B_Q::Start_Action() {
   co_await seconds(2.1);
 
   co_await takeOrder(*this, {"Arabian_Ch", 4.8f, 1.1f, 0.2f, 2.7f, 0.9f, 2, 2.7f, 4.7f});
-  showFirstHint(find("hand_beef_1"), !find("oven_collider").script<Collider_Bar_B_Q>().meatTaken());
-  bob(find("hand_beef_1"), -1.78f, -0.61f, 0.7f);
-  bob(find("hand_beef_2"), 0.32f, -0.07f, 0.7f);
-  bob(find("hand_beef_3"), kItemHandEnd.x, kItemHandEnd.y, 0.7f);
-  bob(find("hand_dustbin"), -2.32f, -1.85f, 0.7f);
+  Object grill = find("oven_collider");
+  if (!grill.script<Collider_Bar_B_Q>().meatTaken())
+    hintFor(find("hand_beef_1"), findTag("beef"), grill);
+  bobHints();
   pulse(find("fries"), 1.3f, 0.3f);
   for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);
 }

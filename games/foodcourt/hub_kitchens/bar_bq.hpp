@@ -1,16 +1,12 @@
 #pragma once
-#include <glm/vec2.hpp>
-
+#include "games/foodcourt/hub_kitchens/court.hpp"
 #include "platform/scene/registry.hpp"
 
 namespace sm::foodcourt {
 
-// Where the item hand's bob ends on its path: the plate, until the plate aims the path anew.
-inline constexpr glm::vec2 kItemHandEnd{3.78f, 0.9f};
-
 // The barbecue kitchen: the customer orders roast, turkey or sausage, walks in and shows the
 // order; the grill, plate and dustbin do the cooking.
-class Bar_B_Q : public Script {
+class Bar_B_Q : public HintedKitchen {
  public:
   int ran = 0;
 

@@ -1,13 +1,9 @@
 #include "games/foodcourt/hub_kitchens/bbq_grill.hpp"
 
 #include <array>
-#include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/mat4x4.hpp>
 #include <string>
 #include <vector>
 
-#include "games/foodcourt/hub_kitchens/bar_bq.hpp"
 #include "games/foodcourt/hub_kitchens/court.hpp"
 #include "platform/scene/world.hpp"
 
@@ -168,33 +164,11 @@ StepChain Collider_Bar_B_Q::serve(Object piece) {
   burst(find("hit1"));
 }
 
-// The item hand bobs between two fixed places on its path; the path is turned and stretched so
-// that the bob starts on the next item and ends on the plate, and the hand keeps its own size.
-void Collider_Bar_B_Q::pointItemHandFrom(Object item) {
-  Object hand = find("hand_beef_3");
-  Object path = hand.parent();
-  const glm::mat4 toRoom = glm::inverse(path.parent().worldMatrix());
-  auto inRoom = [&](Object o) { return glm::vec2(toRoom * glm::vec4(o.worldPosition(), 1)); };
-  const glm::vec2 from = inRoom(item);
-  const glm::vec2 way = inRoom(object()) - from;
-  const glm::vec2 bob = kItemHandEnd - glm::vec2(itemHandStart);
-  const float stretch = glm::length(way) / glm::length(bob);
-  const float turn = std::atan2(way.y, way.x) - std::atan2(bob.y, bob.x);
-  const glm::vec2 start = stretch * glm::vec2(glm::rotate(glm::mat4(1), turn, {0, 0, 1}) *
-                                              glm::vec4(itemHandStart.x, itemHandStart.y, 0, 1));
-  path.setPosition({from - start, path.position().z});
-  path.setAngles({0, 0, glm::degrees(turn)});
-  path.setScale({stretch, stretch, 1});
-  hand.setAngles({0, 0, -glm::degrees(turn)});
-  hand.setScale({1 / stretch, 1 / stretch, 1});
-}
-
 void Collider_Bar_B_Q::prepareRow(int row) {
   const Row& r = kRows[row];
-  pointItemHandFrom(find(r.piece));
-  show(find("hand_beef_3"));
   letCarry(find(r.piece));
   takeOutOfBowl(find(r.piece));
+  hintFor(find("hand_beef_3"), find(r.piece), object());
   find(r.animator).animator().enabled = true;
   bob(find(r.bowl), r.x, r.bobY, 0.3f);
 }
@@ -227,9 +201,8 @@ StepChain Collider_Bar_B_Q::bowlRow(Object piece, int row) {
   }
   find("fries_closed_door").rotateTo({.x = -57, .y = 0, .time = 1, .local = true});
   co_await seconds(1.1);
-  pointItemHandFrom(find("fries"));
-  show(find("hand_beef_3"));
   letCarry(find("fries"));
+  hintFor(find("hand_beef_3"), find("fries"), object());
 }
 
 StepChain Collider_Bar_B_Q::fries(Object fries) {

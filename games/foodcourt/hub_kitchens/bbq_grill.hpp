@@ -1,5 +1,4 @@
 #pragma once
-#include <glm/vec3.hpp>
 #include <vector>
 
 #include "platform/scene/registry.hpp"
@@ -13,7 +12,6 @@ class Collider_Bar_B_Q : public Script {
  public:
   bool fill_decrease = false;
 
-  void start() override { itemHandStart = find("hand_beef_3").position(); }
   void update() override;
   void onTriggerEnter(Object other) override { run(entered(other)); }
   // The grill has taken the meat, though it may not have settled there yet.
@@ -34,9 +32,7 @@ class Collider_Bar_B_Q : public Script {
   void setBurning(bool on);
   void prepareRow(int row);
   std::vector<Object> bottles() const;
-  void pointItemHandFrom(Object item);
 
-  glm::vec3 itemHandStart{0};
   bool cooking = false;
 };
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <glm/common.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vector_relational.hpp>
 #include <memory>
 
@@ -175,8 +178,81 @@ bool carriable(Object o) {
   return o.findScript<Drag>() != nullptr;
 }
 
-void showFirstHint(Object hand, bool stillToDo) {
-  if (stillToDo) show(hand);
+bool moveOpen(Object item, Object target) {
+  return item.active() && item.collider().enabled && carriable(item) && target.collider().enabled;
+}
+
+void hintFor(Object hand, Object item, Object target) {
+  if (moveOpen(item, target)) show(hand);
+}
+
+void hintFor(Object hand, const std::vector<Object>& items, Object target) {
+  for (Object item : items)
+    if (moveOpen(item, target)) {
+      show(hand);
+      return;
+    }
+}
+
+namespace {
+
+// The middle of the thing's drop zone or grip, in the space of `room`.
+glm::vec2 middleIn(Object o, const glm::mat4& toRoom) {
+  return glm::vec2(toRoom * o.worldMatrix() * glm::vec4(o.collider().center, 1));
+}
+
+// Turns and stretches the hand's path so that the bob from `start` to `end` runs from the item
+// to the target; the hand itself keeps its size and stays upright.
+void aim(Object hand, glm::vec2 start, glm::vec2 end, Object item, Object target) {
+  Object path = hand.parent();
+  if (!path) return;
+  const Object room = path.parent();
+  const glm::mat4 toRoom = room ? glm::inverse(room.worldMatrix()) : glm::mat4(1);
+  const glm::vec2 from = middleIn(item, toRoom);
+  const glm::vec2 way = middleIn(target, toRoom) - from;
+  const glm::vec2 bob = end - start;
+  if (glm::length(way) < 0.05f || glm::length(bob) < 1e-4f) return;
+  const float stretch = glm::length(way) / glm::length(bob);
+  const float turn = std::atan2(way.y, way.x) - std::atan2(bob.y, bob.x);
+  const glm::vec2 first =
+      stretch * glm::vec2(glm::rotate(glm::mat4(1), turn, {0, 0, 1}) * glm::vec4(start, 0, 1));
+  path.setPosition({from - first, path.position().z});
+  path.setAngles({0, 0, glm::degrees(turn)});
+  path.setScale({stretch, stretch, 1});
+  hand.setAngles({0, 0, -glm::degrees(turn)});
+  hand.setScale({1 / stretch, 1 / stretch, 1});
+}
+
+}  // namespace
+
+Hints::Hints(const Script& s, std::vector<HintHand> hands) : s_(s) {
+  hands_.reserve(hands.size());
+  for (HintHand& h : hands) {
+    const glm::vec2 start(s.find(h.hand).position());
+    hands_.push_back({std::move(h), start});
+  }
+}
+
+void Hints::bob() const {
+  for (const Hand& h : hands_)
+    foodcourt::bob(s_.find(h.move.hand), h.move.x, h.move.y, h.move.time);
+}
+
+void Hints::follow() const {
+  for (const Hand& h : hands_) {
+    Object target = s_.lookFor(h.move.target);
+    if (!target) continue;
+    for (const char* name : h.move.items) {
+      Object item = s_.lookFor(name);
+      if (!item || !item.collider().enabled) continue;
+      aim(s_.find(h.move.hand), h.start, {h.move.x, h.move.y}, item, target);
+      break;
+    }
+  }
+}
+
+void HintedKitchen::update() {
+  if (hints_) hints_->follow();
 }
 
 void setButton(Object o, bool on) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +53,54 @@ bool carriable(Object o);
 // items kept in view.
 void openCourtScene(Script& s);
 
-// The first hint of a kitchen, unless a quick child has already taken that step.
-void showFirstHint(Object hand, bool stillToDo);
+// Whether the child can carry the item onto the target now: the item is to hand, its collider
+// on, and the target's drop zone is open.
+bool moveOpen(Object item, Object target);
+// A hint shows only while its move is open: a quick child who has made the move already, or a
+// move not open yet, gets no hint for it.
+void hintFor(Object hand, Object item, Object target);
+// One hint for several moves in any order (toppings): it shows while any of them is open.
+void hintFor(Object hand, const std::vector<Object>& items, Object target);
+
+// A kitchen's hint hand and the move it shows: carry one of the items onto the target. The hand
+// bobs from where the scene puts it to (x, y) on its path.
+struct HintHand {
+  const char* hand;
+  float x, y, time;  // the bob, each way
+  std::vector<const char*> items;
+  const char* target;
+};
+
+// A kitchen's hint hands. The path of each hand is turned and stretched so that its bob starts on
+// the first of its items still to hand, wherever the child left it, and ends on the target; the
+// hand keeps its own size and stays upright.
+class Hints {
+ public:
+  Hints(const Script& s, std::vector<HintHand> hands);
+  void bob() const;     // every hand's bob, in the table's order
+  void follow() const;  // each frame, shown or not, so that a hand shows already on its item
+
+ private:
+  struct Hand {
+    HintHand move;
+    glm::vec2 start;
+  };
+  const Script& s_;
+  std::vector<Hand> hands_;
+};
+
+// A kitchen's controller, which keeps the kitchen's hint hands on their moves.
+class HintedKitchen : public Script {
+ public:
+  void update() override;
+
+ protected:
+  void keepHints(std::vector<HintHand> hands) { hints_.emplace(*this, std::move(hands)); }
+  void bobHints() const { hints_->bob(); }
+
+ private:
+  std::optional<Hints> hints_;
+};
 
 // The shell's sprite button on an object; taps are ignored while it is off.
 void setButton(Object o, bool on);

@@ -47,6 +47,17 @@ constexpr float kShelfX = -12.609f, kShelfY = 0.246f;
 
 void Traditional::start() {
   openCourtScene(*this);
+  keepHints({{"hand_1",
+              0.19f,
+              0.9f,
+              0.7f,
+              {"Tomato_Bowl", "Onion_Bowl", "Capsicum_Bowl"},
+              "Oven_T_collider"},
+             {"hand_2", 0.19f, 0.9f, 0.7f, {"rice", "qourma"}, "Oven_T_collider"},
+             {"hand_3", 2.09f, 0.33f, 0.7f, {"Full_Handi"}, "tray"},
+             {"hand_4", 2.09f, 0.33f, 0.7f, {"tray_dish"}, "tray"},
+             {"hand_5", 2.09f, 0.33f, 0.7f, {"tray_side"}, "tray"},
+             {"hand_6", 2.09f, 0.33f, 0.7f, {"tray_drink"}, "tray"}});
   run(Random_Function());
   run(Start_Action());
 }
@@ -76,11 +87,8 @@ StepChain Traditional::Start_Action() {
   co_await takeOrder(*this, {"women_ch", -2.44f, -0.16f, 0.2f, 4.7f, 0.1f, 2, 3, 4.2f});
   co_await seconds(0.2);
 
-  showFirstHint(find("hand_1"), find("Tomato_Bowl").collider().enabled);
-  bob(find("hand_1"), 0.19f, 0.9f, 0.7f);
-  bob(find("hand_2"), 0.19f, 0.9f, 0.7f);
-  for (const char* hand : {"hand_3", "hand_4", "hand_5", "hand_6"})
-    bob(find(hand), 2.09f, 0.33f, 0.7f);
+  hintFor(find("hand_1"), find("Tomato_Bowl"), find("Oven_T_collider"));
+  bobHints();
 }
 
 StepChain Traditional::Next_Btn() {
@@ -136,16 +144,16 @@ StepChain HandiTraditional_Collider::pour(Object bowl, int which) {
   co_await seconds(1.5);
 
   if (which == 0) {
-    show(find("hand_1"));
     find("Onion_Bowl").collider().enabled = true;
+    hintFor(find("hand_1"), find("Onion_Bowl"), object());
   } else if (which == 1) {
     find("Capsicum_Bowl").collider().enabled = true;
-    show(find("hand_1"));
+    hintFor(find("hand_1"), find("Capsicum_Bowl"), object());
   } else {
     moveLocal(find("Table_Left_Items_Top_Biryani"), 0, 0, 0.7f);
     co_await seconds(0.7);
-    show(find("hand_2"));
     find("rice").collider().enabled = true;
+    hintFor(find("hand_2"), find("rice"), object());
   }
 }
 
@@ -199,7 +207,7 @@ StepChain Ingredients_Collider::pour(Object item, bool rice) {
   zoomOut(*this);
   co_await seconds(1.5);
   find("qourma").collider().enabled = true;
-  show(find("hand_2"));
+  hintFor(find("hand_2"), find("qourma"), object());
 }
 
 StepChain Ingredients_Collider::lid() {
@@ -237,9 +245,9 @@ StepChain Ingredients_Collider::lid() {
   co_await seconds(1.5);
 
   burst(find("hit"));
-  show(find("hand_3"));
   find("Full_Handi").collider().enabled = true;
   find("tray").collider().enabled = true;
+  hintFor(find("hand_3"), find("Full_Handi"), find("tray"));
 }
 
 namespace {
@@ -293,8 +301,8 @@ StepChain Trey_Items::place(Object item, int block) {
   co_await seconds(1.5);
 
   if (*t.nextTag) {
-    show(find(t.nextHand));
     findTag(t.nextTag).collider().enabled = true;
+    hintFor(find(t.nextHand), findTag(t.nextTag), object());
     co_return;
   }
   for (const char* hit : {"hit", "hit1", "hit2", "hit3"}) burst(find(hit));

@@ -1,11 +1,12 @@
 #pragma once
+#include "games/foodcourt/hub_kitchens/court.hpp"
 #include "platform/scene/registry.hpp"
 
 namespace sm::foodcourt {
 
 // The traditional kitchen: the doors open, the customer walks in and orders biryani,
 // spaghetti or curry; the pot and the tray do the cooking.
-class Traditional : public Script {
+class Traditional : public HintedKitchen {
  public:
   Object Biryani, Spaggittee, Indian;
   int radom = 0;

@@ -71,6 +71,20 @@ constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce"
 
 void Fast_Food::start() {
   openCourtScene(*this);
+  std::vector<const char*> pieces;
+  pieces.reserve(kToppings.size());
+  for (const Topping& t : kToppings) pieces.push_back(t.piece);
+  keepHints({{"hand_1", 2.86f, -2.2f, 0.7f, {"meat_1"}, "oven_collider"},
+             {"hand_1a", 2.92f, -0.22f, 0.7f, {"meat_1"}, "plate"},
+             {"hand_2", 2.92f, -0.22f, 0.7f, pieces, "plate"},
+             {"hand_3",
+              3.02f,
+              -0.2f,
+              0.7f,
+              {"mustard_bottle", "ketchup_bottle", "mayo_bottle", "garlic_bottle"},
+              "plate"},
+             {"hand_4", -3.17f, 1.23f, 0.7f, {"plate"}, "collider_ch"},
+             {"hand_dustbin", -2.32f, -1.85f, 0.7f, {"meat_1"}, "collider_basket"}});
   std::vector<Object> bottles;
   bottles.reserve(kBottles.size());
   for (const char* tag : kBottles) bottles.push_back(findTag(tag));
@@ -106,19 +120,14 @@ void Fast_Food::givePatties(int kind) {
 StepChain Fast_Food::Start_Action() {
   co_await seconds(2.1);
   co_await takeOrder(*this, {"women_ch", -2.91f, -0.89f, 0.25f, 4.7f, 0, 2, 2.7f, 4.7f});
-  bob(find("hand_1"), 2.86f, -2.2f, 0.7f);
-  bob(find("hand_1a"), 2.92f, -0.22f, 0.7f);
-  bob(find("hand_2"), 2.92f, -0.22f, 0.7f);
-  bob(find("hand_3"), 3.02f, -0.2f, 0.7f);
-  bob(find("hand_4"), -3.17f, 1.23f, 0.7f);
-  bob(find("hand_dustbin"), -2.32f, -1.85f, 0.7f);
+  bobHints();
   for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);
   co_await seconds(0.1);
   co_await seconds(0.7);
 
   find("fries_closed_door").rotateTo({.x = -82.1f, .y = 1.1f, .time = 2.7f, .local = true});
   co_await seconds(2.7);
-  showFirstHint(find("hand_1"), find("oven_collider").collider().enabled);
+  hintFor(find("hand_1"), find("meat_1"), find("oven_collider"));
 }
 
 StepChain Fast_Food::Replay() {
@@ -200,10 +209,10 @@ StepChain Collider_Fast_Food::cook(Object patty) {
   co_await seconds(1.3);
 
   find("heats").audio().stop();
-  show(find("hand_1a"));
   patty.collider().enabled = true;
   letCarry(patty);
   find("plate").collider().enabled = true;
+  hintFor(find("hand_1a"), patty, find("plate"));
   co_await seconds(0.6);
 
   setBurning(true);
@@ -234,7 +243,6 @@ StepChain Collider_Fast_Food::serve(Object patty) {
   zoomOut(*this);
   co_await seconds(1.6);
 
-  show(find("hand_2"));
   const std::vector<Object> pieces = toppings(*this);
   for (int t : kOffered) {
     find(kToppings[t].piece).collider().enabled = true;
@@ -242,6 +250,7 @@ StepChain Collider_Fast_Food::serve(Object patty) {
     liftOnTake(find(kToppings[t].piece), pieces);
     find(kToppings[t].bowl).animator().enabled = true;
   }
+  hintFor(find("hand_2"), pieces, object());
   co_await seconds(0.1);
 
   object().addScript<Al_Items_Collider>();
@@ -294,7 +303,8 @@ StepChain Al_Items_Collider::topping(Object piece, int which) {
   co_await seconds(1.3);
 
   zoomOut(*this);
-  if (which != kCapsicum) show(find("hand_2"));
+  // Whichever topping came last, the hint goes on to those still in their bowls.
+  hintFor(find("hand_2"), toppings(*this), object());
   co_await seconds(1);
 
   holdBack(toppings(*this), false);
@@ -342,8 +352,8 @@ StepChain Al_Items_Collider::sauce(Object bottle, int which) {
 void Al_Items_Collider::finish() {
   h = true;
   letCarry(find("plate"));
-  show(find("hand_4"));
   find("collider_ch").collider().enabled = true;
+  hintFor(find("hand_4"), find("plate"), find("collider_ch"));
 }
 
 const DustbinPlan& Basket_Collider_Fast_Food::plan() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "games/foodcourt/hub_kitchens/court.hpp"
 #include "games/foodcourt/hub_kitchens/dustbin.hpp"
 #include "platform/scene/registry.hpp"
 
@@ -6,7 +7,7 @@ namespace sm::foodcourt {
 
 // The fast-food kitchen: the customer orders a sandwich or a burger with one of two patties;
 // the grill, the plate and the customer's drop zone do the rest.
-class Fast_Food : public Script {
+class Fast_Food : public HintedKitchen {
  public:
   Object Sandwich, Burger;
   int radom = 0;

@@ -38,11 +38,15 @@ std::string numbered(const char* prefix, int n) {
 
 void Scene_Ice_Cream::start() {
   openCourtScene(*this);
+  const std::vector<const char*> cones = {"Cone_Empty_1", "Cone_Empty_2", "Cone_Empty_3",
+                                          "Cone_Empty_4", "Cone_Empty_5", "Cone_Empty_6",
+                                          "Cone_Empty_7"};
+  keepHints({{"hand_ice", -0.24f, 0.24f, 0.7f, cones, "ch_Collider"}});
   run(Start_Action());
 }
 
 StepChain Scene_Ice_Cream::Start_Action() {
-  bob(find("hand_ice"), -0.24f, 0.24f, 0.7f);
+  bobHints();
   co_await seconds(0.1);
 
   Object left = find("left_door");

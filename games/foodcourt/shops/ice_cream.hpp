@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "games/foodcourt/hub_kitchens/court.hpp"
 #include "games/foodcourt/shops/serving.hpp"
 #include "platform/scene/registry.hpp"
 
@@ -8,7 +9,7 @@ namespace sm::foodcourt {
 
 // The ice-cream kitchen: the girl comes in, the child picks one of seven cones and one of nine
 // flavours, fills the cone and hands it to her.
-class Scene_Ice_Cream : public Script {
+class Scene_Ice_Cream : public HintedKitchen {
  public:
   std::vector<Object> Cone_Biscuite;
 

@@ -67,6 +67,14 @@ void dropCue(const Script& s) {
 
 void Pizza_Scene::start() {
   openCourtScene(*this);
+  std::vector<const char*> pieces = {"tomato-sauce"};
+  for (const Piece& p : kPieces) pieces.push_back(p.name);
+  keepHints({{"hand_1", -3.28f, -1.03f, 0.3f, pieces, "pizza-dough"},
+             {"hand_2", -1.02f, 0.43f, 0.6f, {"ready_marghritto"}, "pain"},
+             {"hand_3", 0.46f, 0.43f, 0.6f, {}, "pizza-dough"},
+             {"hand_4", -0.16f, -0.47f, 0.6f, {}, "pizza-dough"},
+             {"hand_t", 1.72f, -0.1f, 0.6f, {"ready_marghritto"}, "pizza-tray"},
+             {"hand_ch", 1.81f, -0.03f, 0.6f, {"pizza-tray"}, "collider_ch"}});
   run(Randoms());
   run(Start_Action());
 }
@@ -89,12 +97,7 @@ StepChain Pizza_Scene::Randoms() {
 StepChain Pizza_Scene::Start_Action() {
   co_await seconds(0.1);
   pulse(find("T_d"), 1.5f, 0.3f);
-  bob(find("hand_1"), -3.28f, -1.03f, 0.3f);
-  bob(find("hand_2"), -1.02f, 0.43f, 0.6f);
-  bob(find("hand_3"), 0.46f, 0.43f, 0.6f);
-  bob(find("hand_4"), -0.16f, -0.47f, 0.6f);
-  bob(find("hand_t"), 1.72f, -0.1f, 0.6f);
-  bob(find("hand_ch"), 1.81f, -0.03f, 0.6f);
+  bobHints();
   Object sign = find("Margherita_Pizza");
   moveLocal(sign, 0.17f, -0.42f, 1.5f);
   sign.rotateTo({.z = 7, .time = 0.3f, .local = true, .loop = Loop::pingPong});
@@ -122,9 +125,9 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   moveLocal(find("All_Mar"), -2.46f, -1.08f, 1.5f);
   co_await seconds(1.5);
 
-  show(find("hand_1"));
   Object bottle = find("tomato-sauce");
   bottle.collider().enabled = true;
+  hintFor(find("hand_1"), bottle, find("pizza-dough"));
   co_await seconds(1.5);
 
   // A bottle already on the dough is left still.
@@ -158,7 +161,7 @@ StepChain Collider_Pizza::entered(Object other) {
 void Collider_Pizza::offer(int which) {
   const Piece& p = kPieces[which];
   find(p.name).collider().enabled = true;
-  show(find("hand_1"));
+  hintFor(find("hand_1"), find(p.name), object());
   find(p.bowl).animator().enabled = true;
 }
 
@@ -206,7 +209,7 @@ StepChain Collider_Pizza::place(Object piece, int which) {
     zoomOut(*this);
     co_await seconds(1.1);
     find("ready_marghritto").collider().enabled = true;
-    show(find("hand_2"));
+    hintFor(find("hand_2"), find("ready_marghritto"), find("pain"));
     co_return;
   }
   if (p.pauseAfter) co_await seconds(1.1);
@@ -263,8 +266,8 @@ StepChain Pain_1::entered(Object pizza) {
   Pizza_Demo.setActive(false);
   show(pizza);
   pizza.collider().enabled = true;
-  show(find("hand_t"));
   find("pizza-tray").collider().enabled = true;
+  hintFor(find("hand_t"), pizza, find("pizza-tray"));
   co_await seconds(0.1);
   moveLocal(lid, 9.57f, 0, 1);
 }
@@ -289,9 +292,9 @@ StepChain Trey_Collider::entered(Object pizza) {
   zoom(*this, 0, 0, 1, 1);
   co_await seconds(1.1);
 
-  show(find("hand_ch"));
   letCarry(object());
   find("collider_ch").collider().enabled = true;
+  hintFor(find("hand_ch"), object(), find("collider_ch"));
 }
 
 const ServingPlan& Pizza_Character_Collider::plan() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "games/foodcourt/hub_kitchens/court.hpp"
 #include "games/foodcourt/shops/serving.hpp"
 #include "platform/scene/registry.hpp"
 
@@ -6,7 +7,7 @@ namespace sm::foodcourt {
 
 // The pizza kitchen: a tap on the start sign brings the customer, who orders a margherita,
 // pepperoni or mushroom pizza; the dough, the pan, the tray and the customer do the rest.
-class Pizza_Scene : public Script {
+class Pizza_Scene : public HintedKitchen {
  public:
   int radom = 0;
 

@@ -13,6 +13,9 @@
 namespace sm::foodcourt {
 namespace {
 
+// Where the item hand's bob ends on its path.
+constexpr glm::vec2 kItemHandEnd{3.78f, 0.9f};
+
 // The barbecue kitchen as its scene sets it up: the raw meat on the counter, the grill open,
 // everything else waiting.
 struct Barbecue {
@@ -193,6 +196,21 @@ TEST(Barbecue, OnlyBeefCooksAndOnlyOnTheGrill) {
   EXPECT_TRUE(s["hand_beef_2"].sprite().enabled);
   EXPECT_EQ(s["raw_meat"].parent(), s["oven_collider"]);
   EXPECT_NEAR(at(s["Back_Ground"]).x, 0, 1e-3);
+}
+
+// A piece taken out of its bowl and left on the counter: the hint follows it there.
+TEST(Barbecue, ItemHintFollowsAPieceLeftElsewhere) {
+  Barbecue b;
+  Stage& s = b.s;
+  b.cook();
+  s.drop("roast_ready", "plate");
+  s.run(2.9);
+  ASSERT_TRUE(s["hand_beef_3"].sprite().enabled);
+  s["vegi_1"].setWorldPosition({-4, 6, 0});
+  s.frames(1);
+  const auto [from, to] = b.itemHandWay();
+  EXPECT_NEAR(glm::distance(from, s["vegi_1"].worldPosition()), 0, 1e-3);
+  EXPECT_NEAR(glm::distance(to, s["plate"].worldPosition()), 0, 1e-3);
 }
 
 TEST(Barbecue, WholeDishToTheNextButton) {

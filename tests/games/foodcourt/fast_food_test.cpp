@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+
 #include "games/foodcourt/shops/fast_food.hpp"
 #include "games/foodcourt/shops/serving.hpp"
 #include "shell/game_manager.hpp"
@@ -78,6 +81,11 @@ struct Kitchen {
     for (const char* t : kToppings) s.carriable(t);
     for (const char* t : kToppings) s[t].collider().enabled = false;
     s.carriable("meat_1");
+    // The hands on their paths, as the scene hangs them.
+    for (const char* hand : {"hand_1", "hand_1a", "hand_2", "hand_3", "hand_4", "hand_dustbin"}) {
+      s[hand].setParent(s.add(std::string(hand) + "_path"), false);
+      s[hand].setPosition({0, 0, 0});
+    }
     s["oven_collider"].collider().enabled = true;
     s.attach<Collider_Fast_Food>("oven_collider");
     s.attach<Collider_Fast_Food>("plate");
@@ -181,6 +189,44 @@ TEST(FastFood, DropAroundBothBurnRacesIsServedOrRefusedWhole) {
 
 TEST(FastFood, PattyThatSlipsOnTheGrillCooksOnce) {
   cookedOnceAfterASlip<Kitchen>("meat_1");
+}
+
+// Whichever topping goes on first, the capsicum too, the hint comes back for those still in
+// their bowls; it goes once all seven are on, and the sauces' hint takes its place.
+TEST(FastFood, ToppingHintStaysWhileAToppingIsLeft) {
+  Kitchen k;
+  Stage& s = k.s;
+  k.cook();
+  s.drop("meat_1", "plate");
+  s.run(6.6);
+  ASSERT_TRUE(s["hand_2"].sprite().enabled);
+  for (const char* t : {"capsicum_1", "cheese_1", "vegi_1", "onion_1", "olive_1", "tomato_1"}) {
+    s.drop(t, "plate");
+    s.run(2.6);
+    EXPECT_TRUE(s["hand_2"].sprite().enabled) << "after " << t;
+  }
+  s.drop("cocumber_1", "plate");
+  s.run(2.6);
+  EXPECT_FALSE(s["hand_2"].sprite().enabled);
+  EXPECT_TRUE(s["hand_3"].sprite().enabled);
+}
+
+// The patty moved about before its hint: the hint starts on it where it lies and ends on the
+// grill, the hand upright.
+TEST(FastFood, FirstHintStartsOnThePattyWhereverItLies) {
+  Kitchen k;
+  Stage& s = k.s;
+  s.run(5);
+  s["meat_1"].setPosition({-3, 7, 0});
+  s.run(10.1);
+  ASSERT_TRUE(s["hand_1"].sprite().enabled);
+  const glm::mat4 path = s["hand_1_path"].worldMatrix();
+  EXPECT_NEAR(glm::distance(glm::vec3(path * glm::vec4(0, 0, 0, 1)), s["meat_1"].worldPosition()),
+              0, 1e-3);
+  EXPECT_NEAR(glm::distance(glm::vec3(path * glm::vec4(2.86f, -2.2f, 0, 1)),
+                            s["oven_collider"].worldPosition()),
+              0, 1e-3);
+  EXPECT_NEAR(s["hand_1"].worldAngles().z, 0, 1e-2);
 }
 
 TEST(FastFood, BurntPattyToTheDustbinThenReplay) {
