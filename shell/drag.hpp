@@ -20,8 +20,6 @@ class Drag : public Script {
   glm::vec3 pointerInWorld() const;
   glm::vec3 screenPoint{0};
   glm::vec3 offset{0};
-  // The press was seen; a drag given mid-press takes its offset at its first move.
-  bool held_ = false;
 };
 
 }  // namespace sm

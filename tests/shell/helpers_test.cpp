@@ -81,18 +81,5 @@ TEST_F(HelpersTest, DragAddedByNameFollowsTheFingerAtItsOffsetAndStays) {
   EXPECT_EQ(thing.findScript<Drag>(), nullptr);
 }
 
-// A finger already on the thing when the drag is given carries it from where it lies, at its depth.
-TEST_F(HelpersTest, ADragGivenMidPressCarriesTheThingFromWhereItLies) {
-  down({1.3f, 0.8f});
-  Config::add_drag("thing");
-  move({1.8f, 0.8f});
-  EXPECT_NEAR(thing.worldPosition().x, 1, 1e-4) << "no snap to the finger";
-  move({2.3f, 0.6f});
-  EXPECT_NEAR(thing.worldPosition().x, 1.5f, 1e-4);
-  EXPECT_NEAR(thing.worldPosition().y, 0.8f, 1e-4);
-  EXPECT_FLOAT_EQ(thing.worldPosition().z, 0.5f);
-  up();
-}
-
 }  // namespace
 }  // namespace sm::test
