@@ -100,6 +100,16 @@ bool HintWatch::pointsAt(glm::vec2 tip, const Move& move) const {
   return distance(tip, move) <= kReach;
 }
 
+// Pointing at the move and not only at its target, where the ways of other moves end too.
+bool HintWatch::asksFor(glm::vec2 tip, const Move& move) const {
+  if (!pointsAt(tip, move)) return false;
+  glm::vec4 item, target;
+  World& w = game_.world();
+  if (move.target.empty() || !Toucher::screenBox(w, touch_.named(move.target), target)) return true;
+  return (Toucher::screenBox(w, touch_.named(move.item), item) && toBox(tip, item) <= kReach) ||
+         toBox(tip, target) > kReach;
+}
+
 bool HintWatch::open(const Move& move) const {
   return !touch_.usedUp(move.item);
 }
@@ -127,15 +137,13 @@ bool HintWatch::pointsAtOpenMove(const ShownHint& h, const HintBook& book) const
 }
 
 std::optional<std::string> HintWatch::atTurn(const Move& move, const std::string& line,
-                                             HintBook& book) const {
+                                             HintBook& book, bool learn) const {
   const auto hints = hintsShowing(game_.world());
-  bool forStep = false;
-  for (const ShownHint& h : hints)
-    if (pointsAt(h.tip, move)) {
-      book.movesOf[h.hand.name()].insert(move);
-      forStep = true;
-    }
-  if (forStep) book.hintedSteps[game_.world().sceneName()].insert(line);
+  for (const ShownHint& h : hints) {
+    if (!learn || !asksFor(h.tip, move)) continue;
+    book.movesOf[h.hand.name()].insert(move);
+    book.hintedSteps[game_.world().sceneName()].insert(line);
+  }
   for (const ShownHint& h : hints)
     if (!pointsAt(h.tip, move) && !pointsAtOpenMove(h, book))
       return "hint '" + h.hand.name() + "' at " + at(h.tip) + " asks for no open move (" +

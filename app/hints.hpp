@@ -39,10 +39,10 @@ struct HintBook {
 class HintWatch {
  public:
   HintWatch(Game& game, Toucher& touch) : game_(game), touch_(touch) {}
-  // At the turn of `move` (the walk's step `line`): learns the hint that asks for it into the
-  // book, and says what is wrong with the hints showing, if anything is.
-  std::optional<std::string> atTurn(const Move& move, const std::string& line,
-                                    HintBook& book) const;
+  // At the turn of `move` (the walk's step `line`): says what is wrong with the hints showing,
+  // if anything is, and, learning, notes in the book the hints that ask for the move.
+  std::optional<std::string> atTurn(const Move& move, const std::string& line, HintBook& book,
+                                    bool learn) const;
   // Whether the book saw a hint for this step of the scene the game is in.
   bool hinted(const std::string& line, const HintBook& book) const;
   // Whether a hint showing now points at the move.
@@ -51,6 +51,7 @@ class HintWatch {
  private:
   float distance(glm::vec2 tip, const Move& move) const;
   bool pointsAt(glm::vec2 tip, const Move& move) const;
+  bool asksFor(glm::vec2 tip, const Move& move) const;
   bool open(const Move& move) const;
   bool pointsAtOpenMove(const ShownHint& h, const HintBook& book) const;
   Game& game_;

@@ -501,8 +501,8 @@ WalkResult walkAlone(const GameOptions& o, const std::vector<std::string>& lines
   return r;
 }
 
-// The walks of the `branch` lines, each played alone, so that the hints of the other roads are
-// known as well as this one's.
+// The walks of the `branch` lines, each played alone, so that what the hints of the other roads
+// ask for is known as well as this one's. Which steps wait for a hint is this walk's own.
 void learnBranchHints(const GameOptions& o, const std::vector<std::string>& lines,
                       Toddler::Road& road, const std::filesystem::path& folder) {
   for (const std::string& line : lines) {
@@ -512,9 +512,10 @@ void learnBranchHints(const GameOptions& o, const std::vector<std::string>& line
     if (!branch) continue;
     auto game = freshGame(o);
     Walkthrough walk(*game);
-    walk.hints = road.hints;
     walk.folder = folder;
     walk.runLines(*branch);
+    for (const auto& [hand, moves] : walk.hints->movesOf)
+      road.hints->movesOf[hand].insert(moves.begin(), moves.end());
   }
 }
 

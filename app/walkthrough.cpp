@@ -149,7 +149,8 @@ std::optional<std::string> Walkthrough::hintAtTurn(const std::vector<std::string
     if (auto err = checks()) return err;
     if (hintsShowing(game_.world()).empty()) return "rests with no hint for '" + line + "'";
   }
-  return watch_.atTurn(move, line, *hints);
+  // What the hints ask for is learnt where the walk plays alone, not where a child played first.
+  return watch_.atTurn(move, line, *hints, !resuming);
 }
 
 std::optional<std::string> Walkthrough::step(const std::vector<std::string>& w) {

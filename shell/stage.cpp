@@ -40,4 +40,10 @@ void setAnimator(Thing t, bool on) {
   t.object().animator().enabled = on;
 }
 
+void zoom(Thing background, float x, float y, float scale, float time) {
+  Object bg = background.object();
+  bg.moveTo({.x = x, .y = y, .time = time, .ease = Ease::linear, .local = true});
+  bg.scaleTo({.x = scale, .y = scale, .time = time, .local = true});
+}
+
 }  // namespace sm::stage

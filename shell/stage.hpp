@@ -31,5 +31,7 @@ void calm(Thing t);                  // its particles stop
 void setCollider(Thing t, bool on);  // it can be touched, and its zone felt, or not
 void setButton(Thing t, bool on);    // its sprite button takes taps, or not
 void setAnimator(Thing t, bool on);  // its animator runs, or stands still
+// Moves and scales the background together (linear, local) so that its work area fills the view.
+void zoom(Thing background, float x, float y, float scale, float time);
 
 }  // namespace sm::stage

@@ -165,6 +165,14 @@ const std::vector<Case> kKept = {
     {"popcorn-plain-making", 3046},
     {"popcorn-plain-making", 3247},
     {"popcorn-plain-boxes", 3248},
+    // The next pack poured while a round still popped: the next round came with no hint and an
+    // empty pot. The scoop left away from its place, its hint still where it had been.
+    {"popcorn-plain-making", 19},
+    {"popcorn-plain-making", 58},
+    {"popcorn-plain-boxes", 18},
+    // The second pack held as the first one poured: given its drag mid-press, it snapped to the
+    // finger at depth 0, behind the third pack, which could not be moved yet.
+    {"popcorn-plain-making", 366},
     // Another road than the walk's: the trophy taken, the meat left to burn, another cone and
     // flavour, the other mode card; the walks that follow it finish the scene.
     {"sweets-stages", 21},

@@ -46,7 +46,9 @@ bool Scene_Box::spoonMayCome() const {
 StepChain Scene_Box::Grid_Remove() {
   if (!spoonMayCome()) co_return;
   spoonComing_ = true;
-  colliderOn("sapoon", false);  // called again, the spoon comes back without touching the box
+  // Called again, the spoon comes back without touching the box, and without its hint.
+  colliderOn("sapoon", false);
+  hide("h_1");
   co_await seconds(0.1);
   move("Round", -14.41f, -2.02f, 0.7f);
   move("sapoon", 6.33f, -0.42f, 2.7f, Ease::easeOutBounce);

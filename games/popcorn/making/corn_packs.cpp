@@ -15,8 +15,8 @@ StepChain CornPack::pour(Object other) {
   co_await seconds(0.001);
   move("corn_Demo", 0, 0, 0.001f);
   co_await seconds(0.1);
-  // The first corn button may have been pressed before the pack came.
-  if (find("corn_1btn").sprite().enabled) show("hand_2");
+  // The first corn button may have been pressed before the pack came, or its round not be over.
+  hintFor("hand_2", "corn_1btn");
   if (nextPack_.empty()) co_return;
   find(nextPack_).addScript<Drag>();
   keepInView(find(nextPack_), true);

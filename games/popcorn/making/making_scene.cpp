@@ -168,12 +168,17 @@ StepChain MakingScene::Corn2_Active() {
   co_await seconds(0.001);
   standUp();
   co_await seconds(1);
-  move("corn_Demo", -14, 0, 0.5f);
+  // A quick child may have poured the next round's pack already: its kernels stay in the pot,
+  // and the hint goes on to the first button.
+  const int next = corn4 + 1;
+  if (!packPoured(next)) move("corn_Demo", -14, 0, 0.5f);
   co_await seconds(0.5);
   for (int n = 1; n <= 4; ++n) show(button(n));
   buttonOn(button(1));
-  // A pack poured early needs no hint.
-  if (find("corn_p" + std::to_string(corn4 + 1)).collider().enabled) show("hand_1");
+  if (packPoured(next))
+    hintFor("hand_2", button(1));
+  else
+    show("hand_1");
 }
 
 StepChain MakingScene::Corn3_Active() {

@@ -71,6 +71,7 @@ class MakingScene : public PopcornScript {
   void pauseWobble() const { find("corn_seed").pauseTweens(); }
   void resumeWobble() const { find("corn_seed").resumeTweens(); }
   void standUp() const { turn("corn_seed", 0, 0.1f); }
+  bool packPoured(int n) const { return !find("corn_p" + std::to_string(n)).collider().enabled; }
   StepChain runMachine();
   StepChain stopMachine();
   const MakingDifferences& d_;

@@ -49,9 +49,21 @@ void slideIntoView(World& w, Object item, bool clearOfButtons) {
 
 }  // namespace
 
+bool PopcornScript::open(Object control) {
+  if (const auto* button = control.findScript<GlintButton>()) return button->enabled();
+  return control.collider().enabled && control.findScript<Drag>();
+}
+
+// A pack already held when its drag came snaps to the finger at depth 0: let go, it goes back to
+// its own depth, so that it never lies behind the pack beside it.
 void PopcornScript::keepInView(Object item, bool clearOfButtons) const {
   World* w = &world();
-  item.script<Drag>().ActionUpEvent = [w, item, clearOfButtons] {
+  const float depth = item.worldPosition().z;
+  item.script<Drag>().ActionUpEvent = [w, item, clearOfButtons, depth]() mutable {
+    if (!item.alive()) return;
+    glm::vec3 at = item.worldPosition();
+    at.z = depth;
+    item.setWorldPosition(at);
     slideIntoView(*w, item, clearOfButtons);
   };
 }

@@ -11,6 +11,12 @@ class PopcornScript : public Script {
  protected:
   void show(const std::string& name, bool on = true) const { find(name).sprite().enabled = on; }
   void hide(const std::string& name) const { show(name, false); }
+  // Shows a hand only while its move is open: the button takes presses, or the item can be
+  // carried. A quick child may have used the control already, or not reached it yet.
+  void hintFor(const std::string& hand, const std::string& control) const {
+    if (open(find(control))) show(hand);
+  }
+  static bool open(Object control);
   void buttonOn(const std::string& name, bool on = true) const {
     find(name).script<GlintButton>().setEnabled(on);
   }

@@ -107,6 +107,37 @@ TEST_F(Boxes, ASpoonCalledAgainPassesTheBoxWithoutARound) {
   expectNoFaults();
 }
 
+// The scoop's hint rides on it wherever a child leaves it, and hides while the scoop is called
+// back to the bowl.
+TEST_F(Boxes, TheScoopsHintGoesWithTheScoop) {
+  Toucher t(game);
+  const auto hintOnScoop = [&] {
+    glm::vec4 box;
+    EXPECT_TRUE(Toucher::screenBox(game.world(), at("sapoon"), box));
+    const glm::vec2 tip = game.world().worldToScreen(at("h_1").worldPosition());
+    return shown("h_1") && tip.x >= box.x && tip.x <= box.z && tip.y >= box.y && tip.y <= box.w;
+  };
+  t.tap("box_btn_4");
+  run(2);
+  t.tap("Round");
+  run(4.5);
+  EXPECT_TRUE(hintOnScoop());
+  const glm::vec2 from = t.centre("sapoon");
+  t.down(from);
+  for (int i = 1; i <= 10; ++i) t.move(from + glm::vec2(-50, 15) * float(i));
+  t.up();
+  run(1);
+  EXPECT_TRUE(hintOnScoop()) << "left where the child let go";
+  t.tap("box_btn_2");
+  run(2);
+  t.tap("Round");
+  run(0.5);
+  EXPECT_FALSE(shown("h_1")) << "while the scoop comes back";
+  run(4);
+  EXPECT_TRUE(hintOnScoop());
+  expectNoFaults();
+}
+
 class Decoration : public PopcornScene {};
 
 TEST_F(Decoration, TheChosenBoxAndModeArriveAndOnlyTheLastTabsPanelStaysUp) {

@@ -131,6 +131,7 @@ TEST_F(Making, APackPouredEarlyLeavesNoHintBehind) {
   run(2);
   EXPECT_TRUE(buttonOn("corn_1btn"));
   EXPECT_FALSE(shown("hand_1"));
+  EXPECT_TRUE(shown("hand_2"));
   // And the other way round: the last round's buttons pressed before its pack is poured.
   for (int round = 2; round <= 3; ++round) {
     for (const char* b : {"corn_1btn", "corn_2btn", "corn_3btn", "corn_4btn"}) {
@@ -142,6 +143,41 @@ TEST_F(Making, APackPouredEarlyLeavesNoHintBehind) {
   pourPack(3);
   EXPECT_FALSE(shown("hand_2"));
   expectNoFaults();
+}
+
+// The next pack poured while a round still pops, by touch alone: the next round starts with its
+// kernels in the pot and the first button's hint, whenever in the round the pack came, even as
+// the last round's kernels leave.
+TEST_F(Making, APackPouredWhileARoundRunsKeepsItsKernelsAndItsHint) {
+  struct Moment {
+    const char* scene;
+    const char* after;  // the button whose tap the pour follows
+    double wait;        // seconds from that tap to the pour
+  };
+  // The coloured scene's next pack can be carried only once the fourth button has popped.
+  for (const Moment m : {Moment{"Making_3", "corn_2btn", 0.5}, Moment{"Making_3", "corn_4btn", 0.5},
+                         Moment{"Making_3", "corn_4btn", 2.5}, Moment{"Making_3", "corn_4btn", 3.9},
+                         Moment{"Making_ColorFull", "corn_4btn", 2.5}}) {
+    SCOPED_TRACE(std::string(m.scene) + " " + m.after + " " + std::to_string(m.wait));
+    open(m.scene);
+    run(1);
+    Toucher t(game);
+    pourPack(1);
+    for (const char* b : {"corn_1btn", "corn_2btn", "corn_3btn", "corn_4btn"}) {
+      ASSERT_FALSE(t.waitFor(b, 10)) << b;
+      t.tap(b);
+      if (b == std::string(m.after)) {
+        run(m.wait);
+        pourPack(2);
+      }
+    }
+    run(6);
+    EXPECT_TRUE(buttonOn("corn_1btn"));
+    EXPECT_TRUE(shown("hand_2"));
+    EXPECT_FALSE(shown("hand_1"));
+    EXPECT_LT(glm::length(place("corn_Demo")), 1e-3f) << "the pot is empty";
+    expectNoFaults();
+  }
 }
 
 // The first corn button zooms the pot in over a pack left lying just below it: the pack stays
