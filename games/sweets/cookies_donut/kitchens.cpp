@@ -1,4 +1,5 @@
 #include "games/sweets/cookies_donut/kitchens.hpp"
+#include "shell/stage.hpp"
 
 #include <utility>
 
@@ -95,20 +96,20 @@ StepChain cookies_making1::scroll(const Arrow& a) {
   find(a.sparkle).particles().play();
   int& page = this->*a.list.page;
   if (page == a.last) {
-    setButton(find(a.pressed), false);
+    stage::setButton(a.pressed, false);
     co_return;
   }
   Object list = this->*a.list.object;
   std::optional<float>& home = this->*a.list.home;
   if (!home) home = list.worldPosition().y - 4.0f * page;
   page += a.by;
-  setButton(find(a.pressed), false);
-  setButton(find(a.other), false);
+  stage::setButton(a.pressed, false);
+  stage::setButton(a.other, false);
   // To its page's place: both arrows let go together would otherwise stack their moves.
   list.moveTo({.y = *home + 4.0f * page, .time = 1});
   co_await seconds(1);
-  setButton(find(a.pressed), true);
-  setButton(find(a.other), true);
+  stage::setButton(a.pressed, true);
+  stage::setButton(a.other, true);
 }
 
 StepChain cookies_making1::face_fun(int m) {

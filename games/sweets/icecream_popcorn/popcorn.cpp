@@ -1,4 +1,5 @@
 #include "games/sweets/icecream_popcorn/popcorn.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::sweets {
 namespace {
@@ -13,7 +14,7 @@ Steps pourKernels(float x, double first, const std::string& mask, float maskTo,
   return {{{move("sita", {.x = x, .y = 4.33f, .time = 1})}, first},
           {{burst("danay_p"), sound("drops"), move(mask, {.y = maskTo, .time = 3})}, 0.5},
           {std::move(layers), second},
-          {{calm("danay_p"), hush("drops")}, 0.2}};
+          {{calm("danay_p"), silence("drops")}, 0.2}};
 }
 
 Steps thenTapAgain(Steps pour) {
@@ -49,7 +50,7 @@ const Steps panOn = {{{sound("mixsound"), burst("onhit"), hide("onhand"), button
                      {{burst("dd1")}, 4.2},
                      {{buttonOn("off_btn"), hintMovesOn("onhand", "on_btn", "off_btn")}}};
 
-const Steps panOff = {{{hush("mixsound"), burst("onhit"), hide("onhand"), buttonOff("off_btn"),
+const Steps panOff = {{{silence("mixsound"), burst("onhit"), hide("onhand"), buttonOff("off_btn"),
                         hide("off_btn"), show("on_btn"), calm("dd1"), animatorOff("pan")},
                        0.5},
                       {{move("mirror_bowl", {.x = -4.08f, .time = 1, .ease = dropIn})}, 1.2},
@@ -60,7 +61,7 @@ const Steps turnHandle = {{{burst("hit_handle"), hide("handlehand"), buttonOff("
                            0.2},
                           {{burst("powder2"), sound("drops")}, 0.2},
                           {{scale("pop_layer", {.x = 1, .y = 1, .time = 4})}, 4.2},
-                          {{calm("powder2"), hush("drops")}, 0.2},
+                          {{calm("powder2"), silence("drops")}, 0.2},
                           {{move("collider1", {.x = 1.03f, .y = 1.21f, .time = 0.2f}),
                             turn("handle", {.z = 0, .time = 1})},
                            1.2},
@@ -73,7 +74,7 @@ Pair flavour(const std::string& bottle, const std::string& pour, const std::stri
   return {"collider1",
           bottle,
           {{{takeItem("khand"), hide(bottle), animatorOn(pour), show(stream), sound("ksound")}, 3},
-           {{animatorOff(pour), hide(stream), hush("ksound"), cue(),
+           {{animatorOff(pour), hide(stream), silence("ksound"), cue(),
              move(holder, {.x = 15, .time = 0.5f})},
             after},
            std::move(next),
@@ -96,7 +97,7 @@ Steps tipAndPour(const std::string& bowl, glm::vec2 over, float tilt, const std:
       {{move(bowl, {.x = over.x, .y = over.y, .time = 1}), turn(bowl, {.z = tilt, .time = 1})},
        1.2},
       {pouring(dust, std::move(layers)), 4.2},
-      {{hush("drops"), calm(dust), cue()}, 0.3},
+      {{silence("drops"), calm(dust), cue()}, 0.3},
       {{move(bowl, {.x = leavesTo, .y = 2.35f, .time = 1}), turn(bowl, {.z = 45.6f, .time = 0.2f})},
        1.3}};
 }
@@ -138,7 +139,7 @@ const KitchenRoutines& popcorn_making::routines() {
 StepChain popcorn_making::sita_fun() {
   ++count;
   find("hit_sita").particles().play();
-  setButton(find("sita"), false);
+  stage::setButton("sita", false);
   find("hand1").sprite().enabled = false;
   if (count >= 1 && count <= 3) co_await perform(*this, pours()[count - 1]);
 }
@@ -165,7 +166,7 @@ const Pairs& collider1_scene5::pairs() {
       {"collider1",
        "spoon5",
        {{{takeItem("khand"), animatorOn("spoon5"), animatorOn("mixer_bowl"), sound("mixsound")}, 7},
-        {{animatorOff("spoon5"), animatorOff("mixer_bowl"), hush("mixsound"), cue(),
+        {{animatorOff("spoon5"), animatorOff("mixer_bowl"), silence("mixsound"), cue(),
           move("collider1", {.x = -3.32f, .y = 0.17f, .time = 0.2f}),
           move("spoon5", {.x = 15, .time = 0.5f})},
          1.2},

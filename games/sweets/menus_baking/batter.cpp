@@ -30,25 +30,26 @@ Pair crackEgg() {
 }
 
 Pair pourCarton(const Pour& c, Act fill, float tiltBack, Steps then) {
-  return onBowl(c.item,
-                {{tipOver(c, "hand3"), 1.1},
-                 {{show("milk_anim"), sound("liquiddrop")}, 0.2},
-                 {{std::move(fill)}, 5.2},
-                 {{turn(c.item, {.z = tiltBack, .time = 0.6f}), hide("milk_anim"),
-                   hush("liquiddrop"), cue(), move(c.item, {.x = 8, .time = 1, .ease = elastic})},
-                  1}},
-                std::move(then));
+  return onBowl(
+      c.item,
+      {{tipOver(c, "hand3"), 1.1},
+       {{show("milk_anim"), sound("liquiddrop")}, 0.2},
+       {{std::move(fill)}, 5.2},
+       {{turn(c.item, {.z = tiltBack, .time = 0.6f}), hide("milk_anim"), silence("liquiddrop"),
+         cue(), move(c.item, {.x = 8, .time = 1, .ease = elastic})},
+        1}},
+      std::move(then));
 }
 
 Pair cutPacket(const std::string& piece, const std::string& knife, const std::string& pack) {
-  return {
-      piece,
-      knife,
-      {{{colliderOff(piece), takeItem("hand4"), animatorOn(knife), sound("cutting")}, 2},
-       {{animatorOff(knife), hush("cutting"), move(knife, {.x = 9, .time = 1.5f, .ease = elastic}),
-         move(piece, {.x = -16, .y = -9, .time = 2, .ease = bounce})},
-        2.2},
-       {{colliderOn(pack), hide(piece), show("hand3")}}}};
+  return {piece,
+          knife,
+          {{{colliderOff(piece), takeItem("hand4"), animatorOn(knife), sound("cutting")}, 2},
+           {{animatorOff(knife), silence("cutting"),
+             move(knife, {.x = 9, .time = 1.5f, .ease = elastic}),
+             move(piece, {.x = -16, .y = -9, .time = 2, .ease = bounce})},
+            2.2},
+           {{colliderOn(pack), hide(piece), show("hand3")}}}};
 }
 
 Pair pourPacket(const Pour& p, const std::string& dust, Act heap, Steps then) {
@@ -57,7 +58,7 @@ Pair pourPacket(const Pour& p, const std::string& dust, Act heap, Steps then) {
       {{tipOver(p, "hand3"), 1.1},
        {{burst(dust), sound("powdersound")}, 0.2},
        {{std::move(heap)}, 5},
-       {{cue(), calm(dust), hush("powdersound")}, 0.2},
+       {{cue(), calm(dust), silence("powdersound")}, 0.2},
        {{turn(p.item, {.z = 0, .time = 0.6f}), move(p.item, {.x = 8, .time = 1, .ease = elastic})},
         1.2}},
       std::move(then));
@@ -78,7 +79,7 @@ Pair emptyJar(glm::vec2 at, std::vector<Act> blend, Steps then) {
                 {{tipOver({"grinder_machine", 70, at}, "hand1"), 1.1},
                  {{burst("powder2"), sound("liquiddrop")}, 0.2},
                  {std::move(blend), 5.2},
-                 {{calm("powder2"), hush("liquiddrop"), cue(),
+                 {{calm("powder2"), silence("liquiddrop"), cue(),
                    turn("grinder_machine", {.z = 0, .time = 0.3f}),
                    move("grinder_machine", {.y = 8, .time = 2, .ease = bounce})},
                   1.2}},
@@ -93,7 +94,7 @@ Pair emptyBowl(std::vector<Act> pourOut, Steps then) {
       {{std::move(tip), 1.1},
        {{burst("powder3"), sound("liquiddrop")}, 0.2},
        {std::move(pourOut), 5.2},
-       {{calm("powder3"), hush("liquiddrop"), cue(), turn("bowl7", {.z = 0, .time = 0.3f}),
+       {{calm("powder3"), silence("liquiddrop"), cue(), turn("bowl7", {.z = 0, .time = 0.3f}),
          move("bowl7", {.x = 10, .time = 2, .ease = bounce})},
         1.2}},
       std::move(then));

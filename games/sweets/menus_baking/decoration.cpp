@@ -7,7 +7,7 @@ Pair pipeCone(const Cone& c, Steps then) {
           continued({{{take<Dragcone>("conehand"), hide(c.cone), show(c.piping),
                        animatorOn(c.animator), sound("cs")},
                       c.wait},
-                     {{hush("cs"), cue()}}},
+                     {{silence("cs"), cue()}}},
                     std::move(then))};
 }
 

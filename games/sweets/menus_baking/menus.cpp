@@ -2,6 +2,7 @@
 
 #include "shell/links.hpp"
 #include "shell/loading_scene.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::sweets {
 namespace {
@@ -54,7 +55,7 @@ StepChain selection_Game4::popcorn_fun() {
 StepChain selection_Game4::zoomOnto(const Food& food) {
   find(food.glow).sprite().enabled = false;
   find(food.hit).particles().play();
-  for (const Food* f : foods) setButton(find(f->button), false);  // one kitchen opens
+  for (const Food* f : foods) stage::setButton(f->button, false);  // one kitchen opens
   Object bg = find("bg");
   bg.moveTo({.x = food.x, .y = food.y, .time = 2.5f, .local = true});
   bg.scaleTo({.x = food.scale, .y = food.scale, .time = 2.5f, .local = true});
@@ -106,14 +107,14 @@ StepChain swapChoices(Script& self, const Swap& s) {
   self.find(s.hit).particles().play();
   Object leavingArrow = self.find(s.leavingArrow);
   leavingArrow.sprite().enabled = false;
-  setButton(leavingArrow, false);
+  stage::setButton(leavingArrow, false);
   const Ease e = Ease::easeInElastic;
   self.find(s.arriving).moveTo({.x = 0.15f, .time = 1, .ease = e, .local = true});
   self.find(s.leaving).moveTo({.x = s.leavesTo, .time = 0.8f, .ease = e, .local = true});
   co_await seconds(1);
   Object arrivingArrow = self.find(s.arrivingArrow);
   arrivingArrow.sprite().enabled = true;
-  setButton(arrivingArrow, true);
+  stage::setButton(arrivingArrow, true);
 }
 
 StepChain openChoice(Script& self, const char* hit, const char* scene) {
@@ -141,14 +142,14 @@ void selection_scene_Game4::start() {
 void selection_scene_Game4::unlock(const char* key, int value, const char* button, const char* glow,
                                    const char* lock) {
   if (world().prefs().getInt(key) != value) return;
-  setButton(find(button), true);
+  stage::setButton(button, true);
   find(glow).sprite().enabled = true;
   find(lock).sprite().enabled = false;
 }
 
 void selection_scene_Game4::chooseMode(const char* hit, const char* button) {
   find(hit).particles().play();
-  setButton(find(button), false);
+  stage::setButton(button, false);
   const std::string name = button;
   find(name + "_glow").animator().enabled = false;
   find(name + "_glow1").sprite().enabled = true;

@@ -4,6 +4,7 @@
 
 #include "shell/glint_button.hpp"
 #include "shell/loading_scene.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::sweets {
 
@@ -15,33 +16,29 @@ StepChain perform(Script& self, const Steps& steps, Object dropped) {
   }
 }
 
-void setButton(Object o, bool on) {
-  o.script<GlintButton>().setEnabled(on);
-}
-
 Act show(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].sprite().enabled = true; };
+  return [name = std::move(name)](Stage& s) { stage::show(s[name]); };
 }
 Act hide(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].sprite().enabled = false; };
+  return [name = std::move(name)](Stage& s) { stage::hide(s[name]); };
 }
 Act colliderOn(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].collider().enabled = true; };
+  return [name = std::move(name)](Stage& s) { stage::setCollider(s[name], true); };
 }
 Act colliderOff(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].collider().enabled = false; };
+  return [name = std::move(name)](Stage& s) { stage::setCollider(s[name], false); };
 }
 Act buttonOn(std::string name) {
-  return [name = std::move(name)](Stage& s) { setButton(s[name], true); };
+  return [name = std::move(name)](Stage& s) { stage::setButton(s[name], true); };
 }
 Act buttonOff(std::string name) {
-  return [name = std::move(name)](Stage& s) { setButton(s[name], false); };
+  return [name = std::move(name)](Stage& s) { stage::setButton(s[name], false); };
 }
 Act animatorOn(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].animator().enabled = true; };
+  return [name = std::move(name)](Stage& s) { stage::setAnimator(s[name], true); };
 }
 Act animatorOff(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].animator().enabled = false; };
+  return [name = std::move(name)](Stage& s) { stage::setAnimator(s[name], false); };
 }
 Act activate(std::string name, bool on) {
   return [name = std::move(name), on](Stage& s) { s[name].setActive(on); };
@@ -70,16 +67,16 @@ Act hintMovesOn(std::string hand, std::string from, std::string to) {
 }
 
 Act sound(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].audio().play(); };
+  return [name = std::move(name)](Stage& s) { stage::sound(s[name]); };
 }
-Act hush(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].audio().stop(); };
+Act silence(std::string name) {
+  return [name = std::move(name)](Stage& s) { stage::silence(s[name]); };
 }
 Act burst(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].particles().play(); };
+  return [name = std::move(name)](Stage& s) { stage::burst(s[name]); };
 }
 Act calm(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].particles().stop(); };
+  return [name = std::move(name)](Stage& s) { stage::calm(s[name]); };
 }
 Act cue() {
   return [](Stage& s) {

@@ -45,7 +45,7 @@ Act hintMovesOn(std::string hand, std::string from, std::string to);
 
 // Sounds (audio sources) and particles, by object name.
 Act sound(std::string name);
-Act hush(std::string name);
+Act silence(std::string name);
 Act burst(std::string name);
 Act calm(std::string name);
 // The little fanfare of a step done: "stars", then the particles "comp".
@@ -63,8 +63,5 @@ Act droppedColliderOff();
 // Loads through the loading screen with a scene number.
 Act leaveFor(int sceneNumber);
 Act wideCamera();
-
-// Lets a sprite button take presses, or not.
-void setButton(Object o, bool on);
 
 }  // namespace sm::sweets

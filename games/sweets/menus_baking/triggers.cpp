@@ -19,7 +19,7 @@ Steps continued(Steps head, Steps then) {
 }
 
 Step mixerAway() {
-  return {{hush("grindersound"), hush("liquid"), calm("dd"), cue(), colliderOff("collider2"),
+  return {{silence("grindersound"), silence("liquid"), calm("dd"), cue(), colliderOff("collider2"),
            colliderOff("tool2"), animatorOff("tool1"), colliderOff("grinder"),
            animatorOff("bowl7_mixlayer_aim1"), undrag<Drag1>("grinder"),
            move("grinder", {.x = 10, .time = 1.5f, .ease = elastic})},
@@ -112,7 +112,7 @@ const Mix& collider2::mix() {
   static const Mix table = [] {
     Mix m = handMixing({"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1", "baking_powder_layer1"},
                        {{{animatorOn("grinder_machine"), sound("flying")}, 3},
-                        {{animatorOff("grinder_machine"), hush("flying"),
+                        {{animatorOff("grinder_machine"), silence("flying"),
                           hintFor("hand8", "grinder_machine_on")}}});
     m.following = "baking_powder_layer1";
     return m;
@@ -152,7 +152,7 @@ const Pairs& collider4::pairs() {
           scale("cake_layer_purple", {.x = 1.05f, .y = 1.05f, .time = 5}),
           scale("layer_purple", {.x = 0, .y = 0, .time = 4.9f})},
          5.2},
-        {{hide("milk_anim2"), hush("liquiddrop"), cue(), turn("bowl2", {.z = 0, .time = 0.8f}),
+        {{hide("milk_anim2"), silence("liquiddrop"), cue(), turn("bowl2", {.z = 0, .time = 0.8f}),
           move("bowl2", {.x = 14, .time = 1, .ease = bounce})},
          1.2},
         {{move("bowl5", {.x = -2.47f, .time = 1, .ease = bounce})}, 1.2},
@@ -161,7 +161,7 @@ const Pairs& collider4::pairs() {
        "cupi2",
        {{{takeItem("hand16"), hide("cupi2"), show("cupi"), animatorOn("cake"), sound("creamsound")},
          10},
-        {{hush("creamsound"), cue(), show("hand17"), colliderOn("cake_cone2")}}}},
+        {{silence("creamsound"), cue(), show("hand17"), colliderOn("cake_cone2")}}}},
       {"collider4",
        "cake_cone2",
        {{{takeItem("hand17"), hide("cake_cone2"), hide("cake_star2"), show("cake_star"),
