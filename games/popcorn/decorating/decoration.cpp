@@ -4,6 +4,7 @@
 
 #include "shell/game_manager.hpp"
 #include "shell/loading_scene.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::popcorn {
 namespace {
@@ -63,10 +64,10 @@ StepChain Scene_Decoration::Start_Action() {
   co_await seconds(1.5);
   move("Box_on_Table", 0, 0, 1.5f, Ease::easeOutBounce);
   co_await seconds(1.5);
-  for (const char* p : {"popcorn_p", "popcorn_p2", "popcorn_p3"}) burst(p);
+  for (const char* p : {"popcorn_p", "popcorn_p2", "popcorn_p3"}) stage::burst(p);
   co_await seconds(2.3);
   for (int i = 1; i <= 12; ++i) {
-    show("p_t (" + std::to_string(i) + ")");
+    stage::show("p_t (" + std::to_string(i) + ")");
     co_await seconds(0.01);
   }
   move("Grid", 0.1599998f, -2.04f, 1.5f, Ease::easeOutBounce);
@@ -83,8 +84,8 @@ StepChain Scene_Decoration::Grid_Btn(int a) {
   co_await seconds(0.1);
   if (a < 1 || a > 5) co_return;
   const Tab& tab = kTabs[static_cast<std::size_t>(a - 1)];
-  hide(tab.plain);
-  show(tab.lit);
+  stage::hide(tab.plain);
+  stage::show(tab.lit);
   run(Grid_Come());
   co_await seconds(0.1);
   if (turn != tabTurn_) co_return;
@@ -106,7 +107,7 @@ StepChain Scene_Decoration::Grid_Come() {
 bool Scene_Decoration::putOn(const std::vector<SpriteRef>& items, int a,
                              const char* renderer) const {
   if (a < 1 || a > static_cast<int>(items.size())) return false;
-  show(renderer);
+  stage::show(renderer);
   find(renderer).sprite().sprite = items[static_cast<std::size_t>(a - 1)];
   return true;
 }
@@ -114,36 +115,36 @@ bool Scene_Decoration::putOn(const std::vector<SpriteRef>& items, int a,
 StepChain Scene_Decoration::Candy_Btn(int a) {
   co_await seconds(0.1);
   if (!putOn(Candies, a, "candy_active")) co_return;
-  burst("hit");
+  stage::burst("hit");
   a1 = true;
 }
 
 StepChain Scene_Decoration::Ears_Btn(int a) {
   co_await seconds(0.1);
   if (!putOn(Ears, a, "ear_active")) co_return;
-  burst("hit");
+  stage::burst("hit");
   b = true;
 }
 
 StepChain Scene_Decoration::Eyes_Btn(int a) {
   co_await seconds(0.1);
   if (!putOn(Eyes, a, "eyes_active")) co_return;
-  burst("hit_eyes");
+  stage::burst("hit_eyes");
   c = true;
 }
 
 StepChain Scene_Decoration::Horns_Btn(int a) {
   co_await seconds(0.1);
   if (!putOn(Horns, a, "horn_active")) co_return;
-  burst("hit");
+  stage::burst("hit");
   d = true;
 }
 
 StepChain Scene_Decoration::Wings_Btn(int a) {
   co_await seconds(0.1);
   if (!putOn(Wings, a, "wings_active")) co_return;
-  burst("hit_wings1");
-  burst("hit_wings2");
+  stage::burst("hit_wings1");
+  stage::burst("hit_wings2");
   e = true;
 }
 
