@@ -93,68 +93,58 @@ void MakingScene::reveal(int n, int round) const {
     for (Object o : groups_.at(tag)) stage::show(o);
 }
 
+// The puff and the pop of a button, then its round's corn shows.
+StepChain MakingScene::pop(int n, int round) {
+  co_await seconds(0.1);
+  startPopping(n);
+  co_await seconds(1.5);
+  reveal(n, round);
+}
+
+// The next button takes presses and its hand shows; the seed stops wobbling and stands up.
+StepChain MakingScene::offer(int n, bool pause) {
+  stage::setButton(button(n), true);
+  stage::show("hand_" + std::to_string(n + 1));
+  if (pause) pauseWobble();
+  co_await seconds(0.001);
+  standUp();
+}
+
 StepChain MakingScene::corn_1btn() {
   const int round = ++corn1;
   co_await seconds(0.1);
   stage::zoom("Back_Ground", -0.97f, -1.11f, 1.2f, 1.6f);
-  stage::setButton(button(1), false);
-  stage::burst("corn_1p");
-  stage::hide("hand_2");
+  startPopping(1);
   find("corn_seed").shake(kWobble);
-  stage::sound("corn_s");
-  stage::hide(button(1));
   co_await seconds(1.5);
   if (round == 1 && d_.firstRevealDelay > 0) co_await seconds(d_.firstRevealDelay);
   if (round > 1) resumeWobble();
   reveal(1, round);
   co_await seconds(1);
   stage::silence("corn_s");
-  stage::show("hand_3");
-  stage::setButton(button(2), true);
   stage::setAnimator("corn_seed", false);
-  pauseWobble();
-  co_await seconds(0.001);
-  standUp();
+  co_await offer(2, true);
 }
 
 StepChain MakingScene::corn_2btn() {
-  const int round = ++corn2;
-  co_await seconds(0.1);
-  startPopping(2);
-  co_await seconds(1.5);
-  reveal(2, round);
+  co_await pop(2, ++corn2);
   if (!d_.pausesWithNextButton) pauseWobble();
   co_await seconds(1);
   stage::silence("corn_s");
-  stage::setButton(button(3), true);
-  stage::show("hand_4");
-  if (d_.pausesWithNextButton) pauseWobble();
-  co_await seconds(0.001);
-  standUp();
+  co_await offer(3, d_.pausesWithNextButton);
 }
 
 StepChain MakingScene::corn_3btn() {
-  const int round = ++corn3;
-  co_await seconds(0.1);
-  startPopping(3);
-  co_await seconds(1.5);
-  reveal(3, round);
+  co_await pop(3, ++corn3);
   co_await seconds(1);
   stage::silence("corn_s");
   if (d_.breathBeforeFourth > 0) co_await seconds(d_.breathBeforeFourth);
-  stage::setButton(button(4), true);
-  stage::show("hand_5");
-  pauseWobble();
-  co_await seconds(0.001);
-  standUp();
+  co_await offer(4, true);
 }
 
 StepChain MakingScene::corn_4btn() {
   const int round = ++corn4;
-  co_await seconds(0.1);
-  startPopping(4);
-  co_await seconds(1.5);
-  reveal(4, round);
+  co_await pop(4, round);
   if (d_.addsNextPack && (round == 1 || round == 2)) {
     Object pack = find(round == 1 ? "corn_p2" : "corn_p3");
     pack.addScript<Drag>();
