@@ -11,7 +11,11 @@ StepChain MachineBowlTrigger::entry(Object other) {
   if (other.name() == "oil-jug") co_await pourOil(other);
 }
 
-void MachineBowlTrigger::tipBowl(Object bowl, const std::string& plate) const {
+StepChain MachineBowlTrigger::tipBowl(Object bowl, const char* plate) const {
+  stage::sound("corn_s");
+  stage::setCollider(bowl, false);
+  stage::hide("hand_m");
+  co_await seconds(0.1);
   move("Character", -2.22f, -0.84f, 1.1f);
   move("oil-jug", -2.27f, -0.59f, 1.1f);
   move(plate, 10, -0.45f, 1.1f);
@@ -19,9 +23,13 @@ void MachineBowlTrigger::tipBowl(Object bowl, const std::string& plate) const {
   bowl.moveTo({.x = -4.33f, .y = 1.44f, .time = 1.1f, .local = true});
   bowl.rotateTo({.z = 52.44f, .time = 1.1f, .local = true});
   bowl.scaleTo({.x = 0.5f, .y = 0.5f, .time = 0.1f, .local = true});
+  co_await seconds(1.1);
+  stage::burst("bowl_popcorn");
 }
 
 StepChain MachineBowlTrigger::sendBowlAway() const {
+  stage::calm("bowl_popcorn");
+  co_await seconds(0.7);
   turn("Bowls", 0, 1.1f, true);
   co_await seconds(1.1);
   move("Bowls", 12.52f, 1.52f, 1.1f);
@@ -62,13 +70,7 @@ void BowlCollider_for_Machine::awake() {
 }
 
 StepChain BowlCollider_for_Machine::pourBowl(Object bowl) {
-  stage::sound("corn_s");
-  stage::setCollider(bowl, false);
-  stage::hide("hand_m");
-  co_await seconds(0.1);
-  tipBowl(bowl, "plate_corn");
-  co_await seconds(1.1);
-  stage::burst("bowl_popcorn");
+  co_await tipBowl(bowl, "plate_corn");
   for (const std::string& tag : cornTags()) {
     for (Object piece : groups_.at(tag)) {
       stage::hide(piece);
@@ -77,8 +79,6 @@ StepChain BowlCollider_for_Machine::pourBowl(Object bowl) {
   }
   co_await seconds(0.1);
   stage::silence("corn_s");
-  stage::calm("bowl_popcorn");
-  co_await seconds(0.7);
   co_await sendBowlAway();
   stage::zoom("Back_Ground", 4.64f, -0.85f, 1, 1.1f);
   co_await seconds(1.1);
@@ -95,21 +95,13 @@ void BowlCollider_for_Machine_Color::awake() {
 
 StepChain BowlCollider_for_Machine_Color::pourBowl(Object bowl) {
   ++count;
-  stage::sound("corn_s");
-  stage::setCollider(bowl, false);
-  stage::hide("hand_m");
-  co_await seconds(0.1);
-  tipBowl(bowl, "Plate");
-  co_await seconds(1.1);
-  stage::burst("bowl_popcorn");
+  co_await tipBowl(bowl, "Plate");
   clr = findAllTag("clr");
   co_await seconds(0.1);
   for (Object piece : clr) {
     stage::hide(piece);
     co_await seconds(0.01);
   }
-  stage::calm("bowl_popcorn");
-  co_await seconds(0.7);
   co_await sendBowlAway();
   co_await seconds(1.1);
   if (count == 1) co_await nextColourRound(Bowl_1, Bowl_2);
