@@ -78,10 +78,20 @@ void slideIntoView(Object item, bool clearOfButtons) {
 
 void keepInView(Object item, InView how) {
   Drag& drag = item.script<Drag>();
-  if (how == InView::stopsAtEdge)
+  if (how == InView::stopsAtEdge) {
     drag.ActionMoveEvent = [item] { stopAtEdge(item); };
-  else
-    drag.ActionUpEvent = [item, how] { slideIntoView(item, how == InView::slidesClear); };
+    return;
+  }
+  // An item already held when its drag came snaps to the finger at depth 0: let go, it goes
+  // back to its own depth, so that it never lies behind the thing beside it.
+  const float depth = item.worldPosition().z;
+  drag.ActionUpEvent = [item, how, depth]() mutable {
+    if (!item.alive()) return;
+    glm::vec3 at = item.worldPosition();
+    at.z = depth;
+    item.setWorldPosition(at);
+    slideIntoView(item, how == InView::slidesClear);
+  };
 }
 
 }  // namespace sm

@@ -6,7 +6,7 @@ namespace sm {
 
 enum class InView {
   stopsAtEdge,  // while carried, it stops at the view's edge, whole and out of the banner corners
-  slidesBack,   // let go past the edge, it slides back until the whole of it shows
+  slidesBack,   // let go past the edge, it slides back until the whole of it shows, at its depth
   slidesClear,  // ... and also off the face of a button that it hides
 };
 

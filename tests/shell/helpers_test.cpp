@@ -1,5 +1,6 @@
 #include "shell/config.hpp"
 #include "shell/drag.hpp"
+#include "shell/in_view.hpp"
 #include "tests/shell/fixture.hpp"
 
 namespace sm::test {
@@ -79,6 +80,22 @@ TEST_F(HelpersTest, DragAddedByNameFollowsTheFingerAtItsOffsetAndStays) {
   move({2, 2});
   EXPECT_NEAR(thing.worldPosition().x, -1.5f, 1e-4) << "the drag ended where it was";
   EXPECT_EQ(thing.findScript<Drag>(), nullptr);
+}
+
+// Given its drag while a finger holds it, the thing snaps to the finger at depth 0; let go past
+// the edge, it slides back whole into view, at its own depth.
+TEST_F(HelpersTest, AThingLetGoPastTheEdgeSlidesBackAtItsOwnDepth) {
+  down({1, 1});
+  Config::add_drag("thing");
+  keepInView(thing, InView::slidesBack);
+  move({5.2f, 1});
+  EXPECT_NEAR(thing.worldPosition().x, 4.8f, 1e-4) << "half out of view, on the finger";
+  EXPECT_FLOAT_EQ(thing.worldPosition().z, 0);
+  up();
+  frames(30);
+  EXPECT_FLOAT_EQ(thing.worldPosition().z, 0.5f);
+  EXPECT_NEAR(thing.worldPosition().x, 4.24f, 0.01f) << "whole in view, 6 px from the edge";
+  EXPECT_NEAR(thing.worldPosition().y, 1, 1e-4);
 }
 
 }  // namespace

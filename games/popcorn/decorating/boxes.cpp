@@ -2,13 +2,15 @@
 
 #include "shell/drag.hpp"
 #include "shell/game_manager.hpp"
+#include "shell/in_view.hpp"
 #include "shell/loading_scene.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::popcorn {
 
 void Scene_Box::start() {
   world().mainCamera().camera().aspect = 1.5f;
-  keepInView(find("sapoon"));
+  keepInView(find("sapoon"), InView::slidesBack);
   run(Start_Action());
 }
 
@@ -47,22 +49,22 @@ StepChain Scene_Box::Grid_Remove() {
   if (!spoonMayCome()) co_return;
   spoonComing_ = true;
   // Called again, the spoon comes back without touching the box, and without its hint.
-  colliderOn("sapoon", false);
-  hide("h_1");
+  stage::setCollider("sapoon", false);
+  stage::hide("h_1");
   co_await seconds(0.1);
   move("Round", -14.41f, -2.02f, 0.7f);
   move("sapoon", 6.33f, -0.42f, 2.7f, Ease::easeOutBounce);
   co_await seconds(0.9);
-  burst("popcorn_p");
+  stage::burst("popcorn_p");
   co_await seconds(2.7);
   for (const char* piece : {"p_t", "p_t (1)", "p_t (2)", "p_t (3)", "p_t (4)", "p_t (5)"})
-    show(piece);
+    stage::show(piece);
   co_await seconds(0.2);
   scoop(*this, "corn1", find("sapoon"));
   co_await seconds(0.1);
-  show("h_1");
-  show("spoon_popcorn");
-  colliderOn("sapoon");
+  stage::show("h_1");
+  stage::show("spoon_popcorn");
+  stage::setCollider("sapoon", true);
   spoonComing_ = false;
   spoonCame_ = true;
 }
@@ -85,9 +87,9 @@ StepChain Spoon_Collider::fill(Object spoon) {
   if (object().name() != "Box_Collider" || spoon.name() != "sapoon" || filling_) co_return;
   filling_ = true;
   const int round = ++count;
-  spoon.collider().enabled = false;
+  stage::setCollider(spoon, false);
   spoon.destroyScript<Drag>();
-  hide("h_1");
+  stage::hide("h_1");
   co_await seconds(0.1);
   spoon.moveTo({.x = 0.7f, .y = 4.4f, .time = 0.7f, .local = true});
   co_await seconds(0.7);
@@ -104,13 +106,13 @@ StepChain Spoon_Collider::fill(Object spoon) {
                           {"popcorn_box_2", -2.08f, 1.5f},
                           {"popcorn_box_3", -1.3f, 1.2f}};
   const Layer& layer = layers[round - 1];
-  show(layer.name);
+  stage::show(layer.name);
   move(layer.name, layer.x, layer.y, 0.3f);
-  if (round == 3) burst("popcorn_p2");
+  if (round == 3) stage::burst("popcorn_p2");
   co_await seconds(0.3);
-  hide("spoon_popcorn");
+  stage::hide("spoon_popcorn");
   co_await seconds(0.3);
-  for (Object piece : findAllTag("corn" + std::to_string(round))) piece.sprite().enabled = false;
+  for (Object piece : findAllTag("corn" + std::to_string(round))) stage::hide(piece);
   spoon.stopTweens();
   co_await seconds(0.001);
   spoon.rotateTo({.z = 0, .time = 0.1f, .local = true});
@@ -125,12 +127,12 @@ StepChain Spoon_Collider::fill(Object spoon) {
   spoon.moveTo({.x = 6.33f, .y = -0.42f, .time = 1.5f, .local = true});
   co_await seconds(1.5);
   scoop(*this, "corn" + std::to_string(round + 1), spoon);
-  burst("popcorn_p3");
-  show("spoon_popcorn");
-  spoon.collider().enabled = true;
+  stage::burst("popcorn_p3");
+  stage::show("spoon_popcorn");
+  stage::setCollider(spoon, true);
   spoon.addScript<Drag>();
-  keepInView(spoon);
-  show("h_1");
+  keepInView(spoon, InView::slidesBack);
+  stage::show("h_1");
   filling_ = false;
 }
 

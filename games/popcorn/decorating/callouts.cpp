@@ -1,6 +1,7 @@
 #include "games/popcorn/decorating/callouts.hpp"
 
 #include "shell/drag.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::popcorn {
 
@@ -14,7 +15,7 @@ StepChain CallOuts::startaction() {
 void Card_Collider::onTriggerEnter(Object other) {
   if (other.name() != "card") return;
   other.destroyScript<Drag>();
-  other.collider().enabled = false;
+  stage::setCollider(other, false);
   other.sprite().order = -1;
   other.setParent(find("empty"));
   run(card_Move());

@@ -6,6 +6,7 @@
 #include "shell/game_manager.hpp"
 #include "shell/links.hpp"
 #include "shell/loading_scene.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::popcorn {
 
@@ -23,7 +24,7 @@ void Selection_Scene_7::start() {
 
 StepChain Selection_Scene_7::choose(const char* grid, const std::string& glow, int item,
                                     int container, bool cake) {
-  show(glow);
+  stage::show(glow);
   const auto& at = kZoomTargets[static_cast<std::size_t>(item - 1)];
   move(grid, at[0], at[1], 0.7f);
   scale(grid, 3.3f, 0.7f);
@@ -37,7 +38,7 @@ StepChain Selection_Scene_7::First_Grid(int a) {
   co_await seconds(0.1);
   if (a >= 1 && a <= 3) co_await choose("Grid_Main", "Glow_" + std::to_string(a), a, a, false);
   if (a == 4) {
-    show("Glow_4");
+    stage::show("Glow_4");
     move("Grid_Main", 21.5f, 6.5452f, 0.7f);
     move("Grid_Cake", 7.1693f, 6.5452f, 1.5f);
     run(Btn_Deactive());
@@ -52,12 +53,12 @@ StepChain Selection_Scene_7::Cake_Grid(int a) {
 
 StepChain Selection_Scene_7::Btn_Deactive() {
   co_await seconds(0.1);
-  for (const char* b : {"Btn_1", "Btn_2", "Btn_3", "Btn_4"}) buttonOn(b, false);
+  for (const char* b : {"Btn_1", "Btn_2", "Btn_3", "Btn_4"}) stage::setButton(b, false);
 }
 
 StepChain Selection_Scene_7::Btn_Deactive_Cake() {
   co_await seconds(0.1);
-  for (const char* b : {"Btn_1_c", "Btn_2_c", "Btn_3_c", "Btn_4_c"}) buttonOn(b, false);
+  for (const char* b : {"Btn_1_c", "Btn_2_c", "Btn_3_c", "Btn_4_c"}) stage::setButton(b, false);
 }
 
 void Selection_Scene_7::Next_Btn() {
@@ -85,10 +86,10 @@ void Toping_Scene::start() {
 }
 
 StepChain Toping_Scene::backToPlate(Object piece, glm::vec3 place) {
-  piece.collider().enabled = false;
+  stage::setCollider(piece, false);
   piece.moveTo({.x = place.x, .y = place.y, .time = 0.4f, .local = true});
   co_await seconds(0.4);
-  if (piece.findScript<Drag>()) piece.collider().enabled = true;
+  if (piece.findScript<Drag>()) stage::setCollider(piece, true);
 }
 
 StepChain Toping_Scene::Start_Action() {
@@ -97,7 +98,7 @@ StepChain Toping_Scene::Start_Action() {
       {.x = -5.1f, .y = -3.3f, .time = 0.7f, .local = true, .loop = Loop::pingPong});
   move("plate-1 (1)", -5.55f, -4.2f, 1.1f);
   co_await seconds(1.1);
-  show("hand_1");
+  stage::show("hand_1");
 }
 
 StepChain Toping_Scene::Next_Btn() {
@@ -133,17 +134,17 @@ void Collider_Toping::onTriggerEnter(Object piece) {
     if (object().name() == "Collider_" + std::to_string(i + 1)) slots = lists[i];
   if (!slots || counter >= static_cast<int>(slots->size())) return;
   piece.destroyScript<Drag>();
-  piece.collider().enabled = false;
+  stage::setCollider(piece, false);
   const glm::vec3 slot = (*slots)[static_cast<std::size_t>(counter)].worldPosition();
   piece.moveTo({.x = slot.x, .y = slot.y, .z = slot.z, .time = 1, .ease = Ease::easeInOutBack});
   Object hit = find("Hit_03");
   hit.setWorldPosition(slot);
-  hit.particles().play();
-  burst("Hit_031");
+  stage::burst(hit);
+  stage::burst("Hit_031");
   if (++counter != 14) return;
-  hide("hand_1");
-  object().collider().enabled = false;
-  hide("plate-1 (1)");
+  stage::hide("hand_1");
+  stage::setCollider(object(), false);
+  stage::hide("plate-1 (1)");
   move("Buttons", 0, 0, 0.7f, Ease::easeOutBack);
 }
 

@@ -4,6 +4,7 @@
 
 #include "shell/game_manager.hpp"
 #include "shell/loading_scene.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::popcorn {
 namespace {
@@ -63,10 +64,10 @@ StepChain Scene_Decoration::Start_Action() {
   co_await seconds(1.5);
   move("Box_on_Table", 0, 0, 1.5f, Ease::easeOutBounce);
   co_await seconds(1.5);
-  for (const char* p : {"popcorn_p", "popcorn_p2", "popcorn_p3"}) burst(p);
+  for (const char* p : {"popcorn_p", "popcorn_p2", "popcorn_p3"}) stage::burst(p);
   co_await seconds(2.3);
   for (int i = 1; i <= 12; ++i) {
-    show("p_t (" + std::to_string(i) + ")");
+    stage::show("p_t (" + std::to_string(i) + ")");
     co_await seconds(0.01);
   }
   move("Grid", 0.1599998f, -2.04f, 1.5f, Ease::easeOutBounce);
@@ -83,8 +84,8 @@ StepChain Scene_Decoration::Grid_Btn(int a) {
   co_await seconds(0.1);
   if (a < 1 || a > 5) co_return;
   const Tab& tab = kTabs[static_cast<std::size_t>(a - 1)];
-  hide(tab.plain);
-  show(tab.lit);
+  stage::hide(tab.plain);
+  stage::show(tab.lit);
   run(Grid_Come());
   co_await seconds(0.1);
   if (turn != tabTurn_) co_return;
@@ -103,48 +104,55 @@ StepChain Scene_Decoration::Grid_Come() {
   for (const Tab& tab : kTabs) move(tab.panel, 4.4f, -3.16f, 0.1f);
 }
 
-bool Scene_Decoration::putOn(const std::vector<SpriteRef>& items, int a,
-                             const char* renderer) const {
-  if (a < 1 || a > static_cast<int>(items.size())) return false;
-  show(renderer);
-  find(renderer).sprite().sprite = items[static_cast<std::size_t>(a - 1)];
-  return true;
+namespace {
+
+// The five kinds of item: the pictures, the renderer on the box, its sparkles, its flag.
+struct Kind {
+  std::vector<SpriteRef> Scene_Decoration::*items;
+  const char* renderer;
+  std::array<const char*, 2> sparkles;  // the second may be none
+  bool Scene_Decoration::*done;
+};
+using S = Scene_Decoration;
+const std::array<Kind, 5> kKinds{
+    {{&S::Candies, "candy_active", {"hit", nullptr}, &S::a1},
+     {&S::Ears, "ear_active", {"hit", nullptr}, &S::b},
+     {&S::Eyes, "eyes_active", {"hit_eyes", nullptr}, &S::c},
+     {&S::Horns, "horn_active", {"hit", nullptr}, &S::d},
+     {&S::Wings, "wings_active", {"hit_wings1", "hit_wings2"}, &S::e}}};
+
+}  // namespace
+
+StepChain Scene_Decoration::putOn(int kind, int a) {
+  const Kind& k = kKinds[static_cast<std::size_t>(kind)];
+  co_await seconds(0.1);
+  const std::vector<SpriteRef>& items = this->*k.items;
+  if (a < 1 || a > static_cast<int>(items.size())) co_return;
+  stage::show(k.renderer);
+  find(k.renderer).sprite().sprite = items[static_cast<std::size_t>(a - 1)];
+  for (const char* sparkle : k.sparkles)
+    if (sparkle) stage::burst(sparkle);
+  this->*k.done = true;
 }
 
 StepChain Scene_Decoration::Candy_Btn(int a) {
-  co_await seconds(0.1);
-  if (!putOn(Candies, a, "candy_active")) co_return;
-  burst("hit");
-  a1 = true;
+  return putOn(0, a);
 }
 
 StepChain Scene_Decoration::Ears_Btn(int a) {
-  co_await seconds(0.1);
-  if (!putOn(Ears, a, "ear_active")) co_return;
-  burst("hit");
-  b = true;
+  return putOn(1, a);
 }
 
 StepChain Scene_Decoration::Eyes_Btn(int a) {
-  co_await seconds(0.1);
-  if (!putOn(Eyes, a, "eyes_active")) co_return;
-  burst("hit_eyes");
-  c = true;
+  return putOn(2, a);
 }
 
 StepChain Scene_Decoration::Horns_Btn(int a) {
-  co_await seconds(0.1);
-  if (!putOn(Horns, a, "horn_active")) co_return;
-  burst("hit");
-  d = true;
+  return putOn(3, a);
 }
 
 StepChain Scene_Decoration::Wings_Btn(int a) {
-  co_await seconds(0.1);
-  if (!putOn(Wings, a, "wings_active")) co_return;
-  burst("hit_wings1");
-  burst("hit_wings2");
-  e = true;
+  return putOn(4, a);
 }
 
 void Scene_Decoration::Next_Btn() {

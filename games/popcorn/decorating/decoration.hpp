@@ -27,8 +27,8 @@ class Scene_Decoration : public PopcornScript {
   Object Simple_Particle, Simple_Popcorn, Color_Particle, Color_Popcorn;
 
  private:
-  // Puts item a of a category on the box; false when there is no such item.
-  bool putOn(const std::vector<SpriteRef>& items, int a, const char* renderer) const;
+  // Puts item a of a kind on the box, with its sparkles; an item it lacks changes nothing.
+  StepChain putOn(int kind, int a);
   int tabTurn_ = 0;
 };
 

@@ -1,16 +1,18 @@
 #include "games/popcorn/making/corn_packs.hpp"
 
 #include "shell/drag.hpp"
+#include "shell/in_view.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::popcorn {
 
 StepChain CornPack::pour(Object other) {
   co_await seconds(0.1);
   if (object().name() != pack_ || other.name() != "corn_collider") co_return;
-  object().collider().enabled = false;
-  hide("hand_1");
+  stage::setCollider(object(), false);
+  stage::hide("hand_1");
   co_await seconds(0.1);
-  object().sprite().enabled = false;
+  stage::hide(object());
   corn_Active.setActive(true);
   co_await seconds(0.001);
   move("corn_Demo", 0, 0, 0.001f);
@@ -19,7 +21,7 @@ StepChain CornPack::pour(Object other) {
   hintFor("hand_2", "corn_1btn");
   if (nextPack_.empty()) co_return;
   find(nextPack_).addScript<Drag>();
-  keepInView(find(nextPack_), true);
+  keepInView(find(nextPack_), InView::slidesClear);
 }
 
 }  // namespace sm::popcorn

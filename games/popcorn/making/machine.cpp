@@ -1,6 +1,7 @@
 #include "games/popcorn/making/machine.hpp"
 
 #include "games/popcorn/making/making_scene.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::popcorn {
 
@@ -10,50 +11,58 @@ StepChain MachineBowlTrigger::entry(Object other) {
   if (other.name() == "oil-jug") co_await pourOil(other);
 }
 
-void MachineBowlTrigger::tipBowl(Object bowl, const std::string& plate) const {
+StepChain MachineBowlTrigger::tipBowl(Object bowl, const char* plate) const {
+  stage::sound("corn_s");
+  stage::setCollider(bowl, false);
+  stage::hide("hand_m");
+  co_await seconds(0.1);
   move("Character", -2.22f, -0.84f, 1.1f);
   move("oil-jug", -2.27f, -0.59f, 1.1f);
   move(plate, 10, -0.45f, 1.1f);
-  zoom(6.57f, -0.85f, 1.24f, 1.1f);
+  stage::zoom("Back_Ground", 6.57f, -0.85f, 1.24f, 1.1f);
   bowl.moveTo({.x = -4.33f, .y = 1.44f, .time = 1.1f, .local = true});
   bowl.rotateTo({.z = 52.44f, .time = 1.1f, .local = true});
   bowl.scaleTo({.x = 0.5f, .y = 0.5f, .time = 0.1f, .local = true});
+  co_await seconds(1.1);
+  stage::burst("bowl_popcorn");
 }
 
 StepChain MachineBowlTrigger::sendBowlAway() const {
+  stage::calm("bowl_popcorn");
+  co_await seconds(0.7);
   turn("Bowls", 0, 1.1f, true);
   co_await seconds(1.1);
   move("Bowls", 12.52f, 1.52f, 1.1f);
 }
 
 StepChain MachineBowlTrigger::pourOil(Object jug) {
-  jug.collider().enabled = false;
-  hide("hand_j");
-  zoom(6.57f, -0.85f, 1.24f, 1.1f);
+  stage::setCollider(jug, false);
+  stage::hide("hand_j");
+  stage::zoom("Back_Ground", 6.57f, -0.85f, 1.24f, 1.1f);
   move("oil-jug", -4.23f, 0.66f, 1.1f);
   turn("oil-jug", 45, 1.1f, true);
   co_await seconds(1.1);
-  sound("drops");
-  show("oil_dropinjug");
+  stage::sound("drops");
+  stage::show("oil_dropinjug");
   co_await seconds(0.1);
-  show("oil_drop1");
+  stage::show("oil_drop1");
   co_await seconds(0.05);
-  show("oil_drop2");
+  stage::show("oil_drop2");
   co_await seconds(0.05);
-  find("Oilsrops").animator().enabled = true;
+  stage::setAnimator("Oilsrops", true);
   co_await seconds(2.7);
-  silence("drops");
-  find("Oilsrops").animator().enabled = false;
-  hide("oil_drop1");
-  hide("oil_drop2");
+  stage::silence("drops");
+  stage::setAnimator("Oilsrops", false);
+  stage::hide("oil_drop1");
+  stage::hide("oil_drop2");
   co_await seconds(0.3);
   turn("oil-jug", 0, 1.1f, true);
   co_await seconds(1.1);
   move("oil-jug", 14.21f, 1.41f, 1.1f);
   co_await seconds(1.1);
-  show("hand_m2");
+  stage::show("hand_m2");
   co_await seconds(0.3);
-  buttonOn("m_btn");
+  stage::setButton("m_btn", true);
 }
 
 void BowlCollider_for_Machine::awake() {
@@ -61,28 +70,20 @@ void BowlCollider_for_Machine::awake() {
 }
 
 StepChain BowlCollider_for_Machine::pourBowl(Object bowl) {
-  sound("corn_s");
-  bowl.collider().enabled = false;
-  hide("hand_m");
-  co_await seconds(0.1);
-  tipBowl(bowl, "plate_corn");
-  co_await seconds(1.1);
-  burst("bowl_popcorn");
+  co_await tipBowl(bowl, "plate_corn");
   for (const std::string& tag : cornTags()) {
     for (Object piece : groups_.at(tag)) {
-      piece.sprite().enabled = false;
+      stage::hide(piece);
       co_await seconds(0.001);
     }
   }
   co_await seconds(0.1);
-  silence("corn_s");
-  calm("bowl_popcorn");
-  co_await seconds(0.7);
+  stage::silence("corn_s");
   co_await sendBowlAway();
-  zoom(4.64f, -0.85f, 1, 1.1f);
+  stage::zoom("Back_Ground", 4.64f, -0.85f, 1, 1.1f);
   co_await seconds(1.1);
-  show("hand_j");
-  colliderOn("oil-jug");
+  stage::show("hand_j");
+  stage::setCollider("oil-jug", true);
 }
 
 // Where the bowl stands, so that it can come back there for the next colour.
@@ -94,29 +95,21 @@ void BowlCollider_for_Machine_Color::awake() {
 
 StepChain BowlCollider_for_Machine_Color::pourBowl(Object bowl) {
   ++count;
-  sound("corn_s");
-  bowl.collider().enabled = false;
-  hide("hand_m");
-  co_await seconds(0.1);
-  tipBowl(bowl, "Plate");
-  co_await seconds(1.1);
-  burst("bowl_popcorn");
+  co_await tipBowl(bowl, "Plate");
   clr = findAllTag("clr");
   co_await seconds(0.1);
   for (Object piece : clr) {
-    piece.sprite().enabled = false;
+    stage::hide(piece);
     co_await seconds(0.01);
   }
-  calm("bowl_popcorn");
-  co_await seconds(0.7);
   co_await sendBowlAway();
   co_await seconds(1.1);
   if (count == 1) co_await nextColourRound(Bowl_1, Bowl_2);
   if (count == 2) co_await nextColourRound(Bowl_2, Bowl_3);
   if (count == 3) {
-    show("hand_j");
-    colliderOn("oil-jug");
-    silence("corn_s");
+    stage::show("hand_j");
+    stage::setCollider("oil-jug", true);
+    stage::silence("corn_s");
   }
 }
 
@@ -126,14 +119,14 @@ StepChain BowlCollider_for_Machine_Color::nextColourRound(Object done, Object ne
   done.setActive(false);
   next.setActive(true);
   co_await seconds(0.1);
-  zoom(1.1461f, 0.072488f, 0.7471619f, 0.7f);
+  stage::zoom("Back_Ground", 1.1461f, 0.072488f, 0.7471619f, 0.7f);
   co_await seconds(1.1);
   move("Color_Grid", -1.5f, 0, 0.7f);
   for (int n = 1; n <= 7; ++n) {
     const std::string bottle = "Bottle_" + std::to_string(n);
-    if (find(bottle).animator().enabled) buttonOn(bottle);  // a colour not chosen yet
+    if (find(bottle).animator().enabled) stage::setButton(bottle, true);  // a colour not chosen yet
   }
-  silence("corn_s");
+  stage::silence("corn_s");
   Object bowl = find("Bowls");
   bowl.moveTo({.x = bowlHome_.x, .y = bowlHome_.y, .time = 0.7f, .local = true});
   bowl.scaleTo({.x = bowlSize_.x, .y = bowlSize_.y, .time = 0.7f, .local = true});
@@ -142,7 +135,7 @@ StepChain BowlCollider_for_Machine_Color::nextColourRound(Object done, Object ne
 StepChain Machine_PopCornParticle::fill() {
   co_await seconds(0.1);
   for (Object picture : popCorn) {
-    picture.sprite().enabled = true;
+    stage::show(picture);
     co_await seconds(0.6);
   }
 }

@@ -14,9 +14,9 @@ class MachineBowlTrigger : public PopcornScript {
 
  protected:
   virtual StepChain pourBowl(Object bowl) = 0;
-  // The bowl rides up over the machine and tips its corn in.
-  void tipBowl(Object bowl, const std::string& plate) const;
-  // The bowl turns back and leaves.
+  // The bowl rides up over the machine, with the pop sound, and tips its corn in.
+  StepChain tipBowl(Object bowl, const char* plate) const;
+  // The corn stops falling, and the bowl turns back and leaves.
   StepChain sendBowlAway() const;
 
  private:

@@ -5,7 +5,9 @@
 #include "games/popcorn/making/corn_packs.hpp"
 #include "shell/drag.hpp"
 #include "shell/game_manager.hpp"
+#include "shell/in_view.hpp"
 #include "shell/loading_scene.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::popcorn {
 namespace {
@@ -60,8 +62,9 @@ void MakingScene::awake() {
 void MakingScene::start() {
   world().mainCamera().camera().aspect = 1.5f;
   if (!d_.startLog.empty()) world().log().line(d_.startLog);
-  if (d_.settlesAtStart) zoom(d_.rest.x, d_.rest.y, d_.rest.scale, 0.7f);
-  for (const char* item : {"corn_p1", "Bowls", "oil-jug"}) keepInView(find(item), true);
+  if (d_.settlesAtStart) stage::zoom("Back_Ground", d_.rest.x, d_.rest.y, d_.rest.scale, 0.7f);
+  for (const char* item : {"corn_p1", "Bowls", "oil-jug"})
+    keepInView(find(item), InView::slidesClear);
   for (const Bob& b : kBobs)
     find(b.hand).moveTo({.x = b.x, .y = b.y, .time = 0.7f, .local = true, .loop = Loop::pingPong});
 }
@@ -70,91 +73,82 @@ void MakingScene::start() {
 // would otherwise sweep the zone over a pack left lying beside the pot, and pour it.
 void MakingScene::update() {
   const Object held = world().pressedObject();
-  colliderOn("corn_collider", held && held.findScript<CornPack>() && held.findScript<Drag>());
+  stage::setCollider("corn_collider",
+                     held && held.findScript<CornPack>() && held.findScript<Drag>());
 }
 
 // The button goes, its puff and the pop sound start.
 void MakingScene::startPopping(int n) const {
-  buttonOn(button(n), false);
-  burst("corn_" + std::to_string(n) + "p");
-  hide("hand_" + std::to_string(n + 1));
+  stage::setButton(button(n), false);
+  stage::burst("corn_" + std::to_string(n) + "p");
+  stage::hide("hand_" + std::to_string(n + 1));
   if (n > 1) resumeWobble();
-  sound("corn_s");
-  hide(button(n));
+  stage::sound("corn_s");
+  stage::hide(button(n));
 }
 
 void MakingScene::reveal(int n, int round) const {
   if (round < 1 || round > 3) return;
   for (const std::string& tag : kReveals[n - 1][round - 1])
-    for (Object o : groups_.at(tag)) o.sprite().enabled = true;
+    for (Object o : groups_.at(tag)) stage::show(o);
+}
+
+// The puff and the pop of a button, then its round's corn shows.
+StepChain MakingScene::pop(int n, int round) {
+  co_await seconds(0.1);
+  startPopping(n);
+  co_await seconds(1.5);
+  reveal(n, round);
+}
+
+// The next button takes presses and its hand shows; the seed stops wobbling and stands up.
+StepChain MakingScene::offer(int n, bool pause) {
+  stage::setButton(button(n), true);
+  stage::show("hand_" + std::to_string(n + 1));
+  if (pause) pauseWobble();
+  co_await seconds(0.001);
+  standUp();
 }
 
 StepChain MakingScene::corn_1btn() {
   const int round = ++corn1;
   co_await seconds(0.1);
-  zoom(-0.97f, -1.11f, 1.2f, 1.6f);
-  buttonOn(button(1), false);
-  burst("corn_1p");
-  hide("hand_2");
+  stage::zoom("Back_Ground", -0.97f, -1.11f, 1.2f, 1.6f);
+  startPopping(1);
   find("corn_seed").shake(kWobble);
-  sound("corn_s");
-  hide(button(1));
   co_await seconds(1.5);
   if (round == 1 && d_.firstRevealDelay > 0) co_await seconds(d_.firstRevealDelay);
   if (round > 1) resumeWobble();
   reveal(1, round);
   co_await seconds(1);
-  silence("corn_s");
-  show("hand_3");
-  buttonOn(button(2));
-  find("corn_seed").animator().enabled = false;
-  pauseWobble();
-  co_await seconds(0.001);
-  standUp();
+  stage::silence("corn_s");
+  stage::setAnimator("corn_seed", false);
+  co_await offer(2, true);
 }
 
 StepChain MakingScene::corn_2btn() {
-  const int round = ++corn2;
-  co_await seconds(0.1);
-  startPopping(2);
-  co_await seconds(1.5);
-  reveal(2, round);
+  co_await pop(2, ++corn2);
   if (!d_.pausesWithNextButton) pauseWobble();
   co_await seconds(1);
-  silence("corn_s");
-  buttonOn(button(3));
-  show("hand_4");
-  if (d_.pausesWithNextButton) pauseWobble();
-  co_await seconds(0.001);
-  standUp();
+  stage::silence("corn_s");
+  co_await offer(3, d_.pausesWithNextButton);
 }
 
 StepChain MakingScene::corn_3btn() {
-  const int round = ++corn3;
-  co_await seconds(0.1);
-  startPopping(3);
-  co_await seconds(1.5);
-  reveal(3, round);
+  co_await pop(3, ++corn3);
   co_await seconds(1);
-  silence("corn_s");
+  stage::silence("corn_s");
   if (d_.breathBeforeFourth > 0) co_await seconds(d_.breathBeforeFourth);
-  buttonOn(button(4));
-  show("hand_5");
-  pauseWobble();
-  co_await seconds(0.001);
-  standUp();
+  co_await offer(4, true);
 }
 
 StepChain MakingScene::corn_4btn() {
   const int round = ++corn4;
-  co_await seconds(0.1);
-  startPopping(4);
-  co_await seconds(1.5);
-  reveal(4, round);
+  co_await pop(4, round);
   if (d_.addsNextPack && (round == 1 || round == 2)) {
     Object pack = find(round == 1 ? "corn_p2" : "corn_p3");
     pack.addScript<Drag>();
-    keepInView(pack, true);
+    keepInView(pack, InView::slidesClear);
   }
   if (round == 1 || round == 2) run(Corn2_Active());
   if (round == 3) run(Corn3_Active());
@@ -162,7 +156,7 @@ StepChain MakingScene::corn_4btn() {
 
 StepChain MakingScene::Corn2_Active() {
   co_await seconds(0.1);
-  silence("corn_s");
+  stage::silence("corn_s");
   co_await seconds(1);
   pauseWobble();
   co_await seconds(0.001);
@@ -173,73 +167,73 @@ StepChain MakingScene::Corn2_Active() {
   const int next = corn4 + 1;
   if (!packPoured(next)) move("corn_Demo", -14, 0, 0.5f);
   co_await seconds(0.5);
-  for (int n = 1; n <= 4; ++n) show(button(n));
-  buttonOn(button(1));
+  for (int n = 1; n <= 4; ++n) stage::show(button(n));
+  stage::setButton(button(1), true);
   if (packPoured(next))
     hintFor("hand_2", button(1));
   else
-    show("hand_1");
+    stage::show("hand_1");
 }
 
 StepChain MakingScene::Corn3_Active() {
   co_await seconds(0.1);
-  silence("corn_s");
+  stage::silence("corn_s");
   pauseWobble();
   co_await seconds(0.1);
   standUp();
   move("corn_Demo", -14, 0, 0.5f);
-  zoom(d_.rest.x, d_.rest.y, d_.rest.scale, d_.restTime);
+  stage::zoom("Back_Ground", d_.rest.x, d_.rest.y, d_.rest.scale, d_.restTime);
   move("plate_corn", -47, 0, 0.1f);
   co_await seconds(1.6);
   if (d_.bringsBottles) {
     move("Color_Grid", -1.5f, 0, 1.5f, Ease::easeOutBounce);
     co_return;
   }
-  show("hand_m");
-  colliderOn("Bowls");
+  stage::show("hand_m");
+  stage::setCollider("Bowls", true);
 }
 
 StepChain MakingScene::Machine_Btn() {
   const int press = ++machine;
   co_await seconds(0.1);
-  hide("hand_m2");
-  buttonOn("m_btn", false);
+  stage::hide("hand_m2");
+  stage::setButton("m_btn", false);
   if (press == 1) co_await runMachine();
   if (press == 2) co_await stopMachine();
 }
 
 StepChain MakingScene::runMachine() {
   co_await seconds(0.1);
-  sound("machines");
-  show("on");
-  hide("off");
-  burst("popcorn_p1");
+  stage::sound("machines");
+  stage::show("on");
+  stage::hide("off");
+  stage::burst("popcorn_p1");
   co_await seconds(0.9);
-  burst("popcorn_p2");
+  stage::burst("popcorn_p2");
   co_await seconds(0.9);
-  burst("steam_p");
+  stage::burst("steam_p");
   find("bowl_m").shake({.amount = {0, 0, -5}, .time = 0.1f});
   co_await seconds(0.2);
   find("bowl_m").shake({.amount = {0, 0, 5}, .time = 0.5f, .loop = Loop::pingPong});
-  burst("popcorn_p3");
+  stage::burst("popcorn_p3");
   co_await seconds(0.9);
-  colliderOn("GameObject");
+  stage::setCollider("GameObject", true);
   co_await seconds(0.9);
-  calm("popcorn_p2");
+  stage::calm("popcorn_p2");
   co_await seconds(15.9);
-  show("hand_m2");
-  buttonOn("m_btn");
+  stage::show("hand_m2");
+  stage::setButton("m_btn", true);
 }
 
 StepChain MakingScene::stopMachine() {
   co_await seconds(0.1);
-  silence("machines");
-  hide("on");
-  show("off");
+  stage::silence("machines");
+  stage::hide("on");
+  stage::show("off");
   find("bowl_m").stopTweens();
   co_await seconds(0.1);
   turn("bowl_m", 0, 0.3f);
-  for (const char* p : {"popcorn_p1", "popcorn_p2", "popcorn_p3"}) calm(p);
+  for (const char* p : {"popcorn_p1", "popcorn_p2", "popcorn_p3"}) stage::calm(p);
   co_await seconds(0.6);
   move("Next_Btn", -9, 2.78f, 0.3f, Ease::easeOutBounce);
 }
@@ -321,7 +315,7 @@ StepChain Making_Scene_Color::Bottles_Come(int colour) {
   if (i >= Clr_Bottle.size() || i >= Drops.size() || i >= mat.size()) co_return;
   roundRuns_ = true;
   // The shelf leaves with all its bottles; the bowl trigger brings back those not yet used.
-  for (int n = 1; n <= 7; ++n) buttonOn("Bottle_" + std::to_string(n), false);
+  for (int n = 1; n <= 7; ++n) stage::setButton("Bottle_" + std::to_string(n), false);
   ++counter2;
   ++bottle;
   world().log().line(std::to_string(bottle));
@@ -331,14 +325,14 @@ StepChain Making_Scene_Color::Bottles_Come(int colour) {
   if (counter2 == 3) gm.Clr_3 = colour;
   co_await seconds(0.1);
   const std::string name = "Bottle_" + std::to_string(colour);
-  buttonOn(name, false);
-  find(name).animator().enabled = false;
+  stage::setButton(name, false);
+  stage::setAnimator(name, false);
   find("Bottle_D_1").sprite().sprite = Clr_Bottle[i];
   find("Drop_1").sprite().sprite = Drops[i];
   Pop_Corn_P.particles().settings.colorStart = mat[i];
   Pop_Corn_P.particles().settings.colorEnd = Color(glm::vec3(mat[i]), 0);
   move("Color_Grid", -1.5f, -9, 0.1f, Ease::easeOutBounce);
-  zoom(-0.97f, -1.11f, 1.2f, 1.6f);
+  stage::zoom("Back_Ground", -0.97f, -1.11f, 1.2f, 1.6f);
   co_await seconds(1.6);
   run(Bottle());
 }
@@ -362,7 +356,7 @@ StepChain Making_Scene_Color::Bottle() {
   co_await seconds(0.7);
   move("Bottle_D_1", -14.47f, 0.34f, 0.7f);
   co_await seconds(0.7);
-  zoom(1.1461f, 0.072488f, 0.7471619f, 0.7f);
+  stage::zoom("Back_Ground", 1.1461f, 0.072488f, 0.7471619f, 0.7f);
   co_await seconds(0.7);
   world().log().line(std::to_string(bottle));
   if (bottle == 1) {
@@ -377,7 +371,7 @@ StepChain Making_Scene_Color::Bottle() {
   co_await seconds(1.5);
   move("Spoon_Mix", 3.1f, 0.2f, 0.7f);
   co_await seconds(0.7);
-  find("Spoon_Mix").animator().enabled = true;
+  stage::setAnimator("Spoon_Mix", true);
   co_await seconds(0.7);
   find("Layer").sprite().order = -1;
   run(Change_Colr());
@@ -394,12 +388,12 @@ StepChain Making_Scene_Color::Change_Colr() {
     }
   }
   co_await seconds(0.01);
-  find("Spoon_Mix").animator().enabled = false;
+  stage::setAnimator("Spoon_Mix", false);
   co_await seconds(0.01);
   move("Spoon_Mix", 24.1f, 1.6f, 0.5f);
   co_await seconds(0.5);
-  show("hand_m");
-  colliderOn("Bowls");
+  stage::show("hand_m");
+  stage::setCollider("Bowls", true);
   roundRuns_ = false;
 }
 

@@ -68,6 +68,8 @@ class MakingScene : public PopcornScript {
  private:
   void startPopping(int button) const;
   void reveal(int button, int round) const;
+  StepChain pop(int button, int round);
+  StepChain offer(int button, bool pausesWobble);
   void pauseWobble() const { find("corn_seed").pauseTweens(); }
   void resumeWobble() const { find("corn_seed").resumeTweens(); }
   void standUp() const { turn("corn_seed", 0, 0.1f); }

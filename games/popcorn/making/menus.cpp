@@ -1,7 +1,9 @@
 #include "games/popcorn/making/menus.hpp"
 
 #include "shell/game_manager.hpp"
+#include "shell/glint_button.hpp"
 #include "shell/loading_scene.hpp"
+#include "shell/stage.hpp"
 
 namespace sm::popcorn {
 namespace {
@@ -40,9 +42,9 @@ StepChain Main::Start_Action() {
   spin(find("more_back"), 90, 90);
   move("Character", 3.48f, -3.71f, 2.7f);
   co_await seconds(2.7);
-  find("hand").animator().enabled = true;
+  stage::setAnimator("hand", true);
   co_await seconds(0.5);
-  find("Lips").animator().enabled = true;
+  stage::setAnimator("Lips", true);
   move("tables", 0, -3.12f, 2.7f, Ease::easeOutBounce);
   move("popcorn", 1.68f, -1.03f, 2.7f, Ease::easeOutBounce);
   move("plate", 0.02f, -2.35f, 2.7f, Ease::easeOutBounce);
@@ -52,8 +54,8 @@ StepChain Main::Start_Action() {
   move("Table", 0.42f, 0.87f, 2.7f);
   scale("Table", 1.40647f, 2.7f);
   co_await seconds(2.7);
-  find("cake (1)").animator().enabled = true;
-  find("horse_cake").animator().enabled = true;
+  stage::setAnimator("cake (1)", true);
+  stage::setAnimator("horse_cake", true);
   co_await seconds(1.6);
   move("Table", 0.96f, 0.87f, 2.7f);
   scale("Table", 0.5867545f, 2.7f);
@@ -61,7 +63,7 @@ StepChain Main::Start_Action() {
   move("Horse (3)", -1.1f, -1.7f, 1.5f);
   move("Buttons", 0, 0, 2.7f, Ease::easeOutBounce);
   co_await seconds(1.5);
-  find("Horse (3)").animator().enabled = true;
+  stage::setAnimator("Horse (3)", true);
 }
 
 void Main::Next_Btn() {
@@ -87,7 +89,7 @@ StepChain Selection_Scene::Start_Action() {
 StepChain Selection_Scene::swapPanels(const char* in, const char* out, const char* turnIn,
                                       const char* turnIn2, const char* stop, const char* stop2) {
   co_await seconds(0.1);
-  sound("clicks");
+  stage::sound("clicks");
   move(in, 0, 0, 1.5f);
   move(out, 6.26f, 0, 0.001f);
   panelButtons(find(out), false);
@@ -109,7 +111,7 @@ StepChain Selection_Scene::Btn_Active_Box2() {
 StepChain Selection_Scene::choose(int simple, int scene) {
   co_await seconds(0.1);
   GameManager::Instance().simple = simple;
-  sound("clicks");
+  stage::sound("clicks");
   loadThrough(world(), scene);
 }
 
