@@ -139,10 +139,12 @@ bool HintWatch::pointsAtOpenMove(const ShownHint& h, const HintBook& book) const
 std::optional<std::string> HintWatch::atTurn(const Move& move, const std::string& line,
                                              HintBook& book, bool learn) const {
   const auto hints = hintsShowing(game_.world());
+  // A hint at the move's target alone may be another move's, ending there: it is known to ask
+  // for this move, but does not make the step one that waits for a hint.
   for (const ShownHint& h : hints) {
-    if (!learn || !asksFor(h.tip, move)) continue;
+    if (!learn || !pointsAt(h.tip, move)) continue;
     book.movesOf[h.hand.name()].insert(move);
-    book.hintedSteps[game_.world().sceneName()].insert(line);
+    if (asksFor(h.tip, move)) book.hintedSteps[game_.world().sceneName()].insert(line);
   }
   for (const ShownHint& h : hints)
     if (!pointsAt(h.tip, move) && !pointsAtOpenMove(h, book))
