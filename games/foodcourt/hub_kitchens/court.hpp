@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "platform/scene/script.hpp"
+#include "shell/in_view.hpp"
+#include "shell/stage.hpp"
 
-// What every food-court scene does the same way: hint hands, zooms, drags, buttons, the
-// shop-done keys and the way back to the hub.
+// What every food-court scene does the same way: hint hands, walks, drags, the shop-done keys and
+// the way back to the hub. Showing, sounding, zooming and keeping things in view are the shell's.
 namespace sm::foodcourt {
-
-void show(Object o, bool on = true);
-void hide(Object o);
-void sound(Object o);
-void burst(Object o);
 
 // A move to local (x, y), there and back for as long as the scene is open.
 void bob(Object o, float x, float y, float time);
@@ -22,13 +19,10 @@ void pulse(Object o, float s, float time);
 void moveLocal(Object o, float x, float y, float time, Ease ease = Ease::linear);
 void scaleLocal(Object o, float s, float time);
 
-// Moves and scales the background together so that its work area fills the view.
-void zoom(const Script& s, float x, float y, float scale, float time);
-
 // The customer walks to local (x, y), growing or shrinking to `scale`, while steps sound; and
 // stands still when there.
-void walkIn(const Script& s, Object customer, float x, float y, float scale, float time);
-void arrive(const Script& s, Object customer);
+void walkIn(Object customer, float x, float y, float scale, float time);
+void arrive(Object customer);
 
 // The sprite of `from` shown by `to`.
 void takeSprite(Object to, Object from);
@@ -36,7 +30,6 @@ void takeSprite(Object to, Object from);
 // Items the player may carry; accepted items stop at once, even under a finger. A carried item
 // stops at the edge of the view, whole, where a child can see and take it again.
 void letCarry(Object o);
-void keepInView(Object o);
 void stopCarry(Object o);
 // A piece taken up leaves its swaying bowl for the room, so that where it is let go it lies still.
 void takeOutOfBowl(Object piece);
@@ -101,9 +94,6 @@ class HintedKitchen : public Script {
  private:
   std::optional<Hints> hints_;
 };
-
-// The shell's sprite button on an object; taps are ignored while it is off.
-void setButton(Object o, bool on);
 
 // The five shops, in the hub's order.
 enum class Shop { barbecue, traditional, fastFood, pizza, iceCream };

@@ -35,9 +35,9 @@ constexpr int kFastFood = 2;
 
 void SelectionSceneGame3::mark(int shop, bool isDone) {
   const Front& f = kFronts[shop];
-  setButton(find(f.button), !isDone);
+  stage::setButton(f.button, !isDone);
   find(f.animation).animator().enabled = !isDone;
-  show(find(f.doneMark), isDone);
+  stage::show(f.doneMark, isDone);
 }
 
 void SelectionSceneGame3::start() {
@@ -62,9 +62,9 @@ void SelectionSceneGame3::start() {
 StepChain SelectionSceneGame3::enter(int shop) {
   const Front& f = kFronts[shop];
   co_await seconds(0.1);
-  sound(find("clicks"));
+  stage::sound("clicks");
   Object button = find(f.button);
-  setButton(button, false);
+  stage::setButton(button, false);
   co_await seconds(0.1);
 
   find(f.picture).sprite().order = 100;
@@ -97,17 +97,17 @@ StepChain SelectionSceneGame3::Ice_Cream() {
 
 StepChain SelectionSceneGame3::Home_Btn() {
   co_await seconds(0.1);
-  sound(find("clicks"));
+  stage::sound("clicks");
   openThroughLoading(world(), kLauncher);
 }
 
 void SelectionSceneGame3::rateUs() {
-  sound(find("clicks"));
+  stage::sound("clicks");
   openRatePage(world());
 }
 
 void SelectionSceneGame3::moreGames() {
-  sound(find("clicks"));
+  stage::sound("clicks");
   openMoreGames(world());
 }
 

@@ -10,17 +10,17 @@ namespace sm::foodcourt {
 
 namespace {
 
-void zoomIn(const Script& s) {
-  zoom(s, 0, 0, 2.3f, 1.5f);
+void zoomIn() {
+  stage::zoom("Back_Ground", 0, 0, 2.3f, 1.5f);
 }
 
-void zoomOut(const Script& s) {
-  zoom(s, 0, 0, 1, 1.5f);
+void zoomOut() {
+  stage::zoom("Back_Ground", 0, 0, 1, 1.5f);
 }
 
-void dropCue(const Script& s) {
-  burst(s.find("hit"));
-  sound(s.find("drags"));
+void dropCue() {
+  stage::burst("hit");
+  stage::sound("drags");
 }
 
 void tip(Object o, float z, float time) {
@@ -96,7 +96,7 @@ StepChain Traditional::Next_Btn() {
 }
 
 void HandiTraditional_Collider::update() {
-  if (a && b && c) hide(find("hand_1"));
+  if (a && b && c) stage::hide("hand_1");
 }
 
 StepChain HandiTraditional_Collider::entered(Object other) {
@@ -112,24 +112,24 @@ StepChain HandiTraditional_Collider::entered(Object other) {
 
 StepChain HandiTraditional_Collider::pour(Object bowl, int which) {
   const Bowl& b = kBowls[which];
-  dropCue(*this);
-  hide(find("hand_1"));
+  dropCue();
+  stage::hide("hand_1");
   bowl.collider().enabled = false;
   stopCarry(bowl);
   moveLocal(bowl, b.x, b.y, 0.7f);
   tip(bowl, -50.98f, 0.7f);
   co_await seconds(0.7);
 
-  burst(find(b.particles));
+  stage::burst(b.particles);
   co_await seconds(0.3);
 
-  zoomIn(*this);
+  zoomIn();
   co_await seconds(1.5);
 
   const std::string layer = b.layer;
   for (int n = 1; n <= 3; ++n) {
-    hide(find(layer + "_" + std::to_string(n)));
-    show(find(layer + "_" + std::to_string(n) + "h"));
+    stage::hide(find(layer + "_" + std::to_string(n)));
+    stage::show(find(layer + "_" + std::to_string(n) + "h"));
     co_await seconds(n < 3 ? 0.7 : 1.5);
   }
 
@@ -140,7 +140,7 @@ StepChain HandiTraditional_Collider::pour(Object bowl, int which) {
   co_await seconds(0.7);
 
   moveLocal(bowl, kBowlShelfX, kBowlShelfY, 0.7f);
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.5);
 
   if (which == 0) {
@@ -167,8 +167,8 @@ StepChain Ingredients_Collider::entered(Object other) {
 }
 
 StepChain Ingredients_Collider::pour(Object item, bool rice) {
-  dropCue(*this);
-  hide(find("hand_2"));
+  dropCue();
+  stage::hide("hand_2");
   if (!rice) object().collider().enabled = false;
   stopCarry(item);
   item.collider().enabled = false;
@@ -180,15 +180,15 @@ StepChain Ingredients_Collider::pour(Object item, bool rice) {
   tip(item, -50.98f, 0.7f);
   co_await seconds(0.7);
 
-  zoomIn(*this);
+  zoomIn();
   co_await seconds(0.7);
 
   Object stream = find(rice ? "r_p" : "q_p");
-  burst(stream);
+  stage::burst(stream);
   co_await seconds(1.5);
 
   Object heap = find(rice ? "rice_h" : "quarma_h");
-  show(heap);
+  stage::show(heap);
   scaleLocal(heap, 2, 2.7f);
   co_await seconds(2.7);
 
@@ -204,7 +204,7 @@ StepChain Ingredients_Collider::pour(Object item, bool rice) {
     co_await lid();
     co_return;
   }
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.5);
   find("qourma").collider().enabled = true;
   hintFor(find("hand_2"), find("qourma"), object());
@@ -215,25 +215,25 @@ StepChain Ingredients_Collider::lid() {
   moveLocal(lid, 0.69f, 0.04f, 1.5f);
   co_await seconds(1.5);
 
-  burst(find("hit"));
-  sound(find("dhks"));
-  sound(find("heats"));
+  stage::burst("hit");
+  stage::sound("dhks");
+  stage::sound("heats");
   tip(lid, 0, 1.5f);
   co_await seconds(1.5);
 
-  burst(find("hit"));
-  sound(find("dhks"));
-  burst(find("steam"));
+  stage::burst("hit");
+  stage::sound("dhks");
+  stage::burst("steam");
   all_items.setActive(false);
-  show(find("ready"));
-  burst(find("steam_r"));
+  stage::show("ready");
+  stage::burst("steam_r");
   co_await seconds(2.7);
 
   tip(lid, -45, 1.5f);
   co_await seconds(1.5);
 
-  burst(find("hit"));
-  sound(find("dhks"));
+  stage::burst("hit");
+  stage::sound("dhks");
   co_await seconds(0.9);
 
   find("heats").audio().stop();
@@ -241,10 +241,10 @@ StepChain Ingredients_Collider::lid() {
   co_await seconds(1.5);
 
   world().log().line("cmp");
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.5);
 
-  burst(find("hit"));
+  stage::burst("hit");
   find("Full_Handi").collider().enabled = true;
   find("tray").collider().enabled = true;
   hintFor(find("hand_3"), find("Full_Handi"), find("tray"));
@@ -278,18 +278,18 @@ StepChain Trey_Items::entered(Object other) {
 StepChain Trey_Items::place(Object item, int block) {
   const TrayBlock& t = kTray[block];
   const bool pot = block == 0;
-  sound(find("drags"));
-  for (const char* hit : {"hit", "hit1", "hit2"}) burst(find(hit));
-  hide(find(t.hand));
+  stage::sound("drags");
+  for (const char* hit : {"hit", "hit1", "hit2"}) stage::burst(hit);
+  stage::hide(t.hand);
   co_await seconds(0.1);
 
   item.collider().enabled = false;
   stopCarry(item);
-  zoom(*this, -5.8f, 0, 2.3f, 1.5f);
+  stage::zoom("Back_Ground", -5.8f, 0, 2.3f, 1.5f);
   co_await seconds(pot ? 0.7 : 1.5);
 
   if (pot) {
-    show(find("handi"));
+    stage::show("handi");
     co_await seconds(0.9);
   }
 
@@ -297,7 +297,7 @@ StepChain Trey_Items::place(Object item, int block) {
   moveLocal(item, t.x, t.y, t.time);
   co_await seconds(0.7);
 
-  zoom(*this, 0, 0, 1, 1.5f);
+  stage::zoom("Back_Ground", 0, 0, 1, 1.5f);
   co_await seconds(1.5);
 
   if (*t.nextTag) {
@@ -305,7 +305,7 @@ StepChain Trey_Items::place(Object item, int block) {
     hintFor(find(t.nextHand), findTag(t.nextTag), object());
     co_return;
   }
-  for (const char* hit : {"hit", "hit1", "hit2", "hit3"}) burst(find(hit));
+  for (const char* hit : {"hit", "hit1", "hit2", "hit3"}) stage::burst(hit);
   moveLocal(find("Next_Btn"), -3, 4.5f, 1.5f, Ease::easeInOutBounce);
 }
 

@@ -13,12 +13,12 @@ namespace {
 
 constexpr int kPatties = 7;
 
-void zoomOut(const Script& s) {
-  zoom(s, 0, 0, 1, 1);
+void zoomOut() {
+  stage::zoom("Back_Ground", 0, 0, 1, 1);
 }
 
-void zoomOnPlate(const Script& s) {
-  zoom(s, -6.82f, 0.24f, 2.5f, 1);
+void zoomOnPlate() {
+  stage::zoom("Back_Ground", -6.82f, 0.24f, 2.5f, 1);
 }
 
 void fade(Object o, float by) {
@@ -148,16 +148,16 @@ void Collider_Fast_Food::update() {
     Object burnt = find("burn");
     fade(burnt, 0.001f);
     if (burnt.sprite().color.a >= 0.5f) {
-      hide(find("hand_1a"));
+      stage::hide("hand_1a");
       find("plate").collider().enabled = false;
-      show(find("hand_dustbin"));
+      stage::show("hand_dustbin");
       find("collider_basket").collider().enabled = true;
     }
     if (burnt.sprite().color.a >= 0.25f) sad = true;
   }
   if (sad) {
-    show(find("sad_lip"));
-    hide(find("happy_lip"));
+    stage::show("sad_lip");
+    stage::hide("happy_lip");
   }
 }
 
@@ -187,17 +187,17 @@ StepChain Collider_Fast_Food::entered(Object other) {
 }
 
 StepChain Collider_Fast_Food::cook(Object patty) {
-  burst(find("hit"));
-  sound(find("drags"));
-  sound(find("heats"));
+  stage::burst("hit");
+  stage::sound("drags");
+  stage::sound("heats");
   object().collider().enabled = false;
   find("ready").sprite().order = 202;
-  hide(find("hand_1"));
+  stage::hide("hand_1");
   co_await seconds(0.1);
 
   patty.collider().enabled = false;
   stopCarry(patty);
-  zoom(*this, 0.22f, 1.137f, 2.5f, 1);
+  stage::zoom("Back_Ground", 0.22f, 1.137f, 2.5f, 1);
   moveLocal(patty, 0, -0.54f, 0.3f);
   co_await seconds(1.6);
 
@@ -205,7 +205,7 @@ StepChain Collider_Fast_Food::cook(Object patty) {
   co_await seconds(4.6);
 
   setCooking(false);
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.3);
 
   find("heats").audio().stop();
@@ -225,22 +225,22 @@ StepChain Collider_Fast_Food::serve(Object patty) {
   setBurning(false);
   object().collider().enabled = true;
   find("collider_basket").collider().enabled = false;
-  hide(find("hand_dustbin"));
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::hide("hand_dustbin");
+  stage::burst("hit1");
+  stage::sound("drags");
   co_await seconds(0.001);
 
-  hide(find("hand_1a"));
+  stage::hide("hand_1a");
   co_await seconds(0.1);
 
   stopCarry(patty);
   patty.collider().enabled = false;
   patty.setParent(object());
   moveLocal(patty, 0, 0.099f, 0.3f);
-  zoomOnPlate(*this);
+  zoomOnPlate();
   co_await seconds(4.6);
 
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.6);
 
   const std::vector<Object> pieces = toppings(*this);
@@ -260,13 +260,13 @@ StepChain Collider_Fast_Food::serve(Object patty) {
 void Al_Items_Collider::update() {
   if (a && b && c && d && e && f && g) {
     for (const char* tag : kBottles) findTag(tag).collider().enabled = true;
-    hide(find("hand_2"));
-    show(find("hand_3"));
+    stage::hide("hand_2");
+    stage::show("hand_3");
   }
   if (i) {
     for (const char* tag : kBottles) findTag(tag).collider().enabled = false;
-    hide(find("hand_2"));
-    hide(find("hand_3"));
+    stage::hide("hand_2");
+    stage::hide("hand_3");
   }
   if (h) world().log().line("hmm");
 }
@@ -286,23 +286,23 @@ StepChain Al_Items_Collider::topping(Object piece, int which) {
   if (quick) co_await seconds(0.0001);
   std::array<bool*, 7> flags = {&a, &b, &c, &d, &e, &f, &g};
   if (which != kCapsicum) *flags[which] = true;
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::burst("hit1");
+  stage::sound("drags");
   piece.collider().enabled = false;
   stopCarry(piece);
   if (quick) co_await seconds(0.0001);
-  hide(find("hand_2"));
+  stage::hide("hand_2");
   find(t.bowl).animator().enabled = false;
   piece.setParent(object());
   co_await seconds(quick ? 0.0001 : 0.1);
 
   scaleLocal(piece, t.scale, 0.3f);
   moveLocal(piece, t.x, t.y, 0.3f);
-  zoomOnPlate(*this);
+  zoomOnPlate();
   holdBack(toppings(*this), true);
   co_await seconds(1.3);
 
-  zoomOut(*this);
+  zoomOut();
   // Whichever topping came last, the hint goes on to those still in their bowls.
   hintFor(find("hand_2"), toppings(*this), object());
   co_await seconds(1);
@@ -315,32 +315,32 @@ StepChain Al_Items_Collider::sauce(Object bottle, int which) {
   const Sauce& s = kSauces[which];
   if (which == kMustard) co_await seconds(0.1);
   i = true;
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::burst("hit1");
+  stage::sound("drags");
   stopCarry(bottle);
   bottle.collider().enabled = false;
-  hide(find("hand_3"));
+  stage::hide("hand_3");
   co_await seconds(0.1);
 
-  zoomOnPlate(*this);
+  zoomOnPlate();
   co_await seconds(1);
 
   moveLocal(bottle, 1.95f, -0.21f, 0.3f);
   bottle.rotateTo({.z = -75, .time = 0.3f, .local = true});
   co_await seconds(0.3);
 
-  show(find(s.drip));
+  stage::show(s.drip);
   bottle.rotateTo({.z = -70, .time = 0.2f, .local = true, .loop = Loop::pingPong});
   co_await seconds(1.2);
 
-  show(find(s.layer));
-  hide(find(s.drip));
+  stage::show(s.layer);
+  stage::hide(s.drip);
   if (which == kMustard)
     moveLocal(bottle, 0.87f, 0.68f, 1);
   else
     moveLocal(bottle, -12.87f, 0.68f, 1);
   bottle.rotateTo({.z = 0, .time = 1, .local = true});
-  zoomOut(*this);
+  zoomOut();
   find("Bowls").moveTo({.x = -12.82f, .time = 1, .local = true});
   co_await seconds(1);
 
