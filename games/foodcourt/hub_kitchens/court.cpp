@@ -44,6 +44,11 @@ void arrive(Object customer) {
   stage::silence("walks");
 }
 
+void dropCue() {
+  stage::burst("hit");
+  stage::sound("drags");
+}
+
 void takeSprite(Object to, Object from) {
   to.sprite().sprite = from.sprite().sprite;
 }

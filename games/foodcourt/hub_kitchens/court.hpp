@@ -24,6 +24,9 @@ void scaleLocal(Object o, float s, float time);
 void walkIn(Object customer, float x, float y, float scale, float time);
 void arrive(Object customer);
 
+// A thing set down where it goes: the sparkle and the thud.
+void dropCue();
+
 // The sprite of `from` shown by `to`.
 void takeSprite(Object to, Object from);
 

@@ -18,11 +18,6 @@ void zoomOut() {
   stage::zoom("Back_Ground", 0, 0, 1, 1.5f);
 }
 
-void dropCue() {
-  stage::burst("hit");
-  stage::sound("drags");
-}
-
 void tip(Object o, float z, float time) {
   o.rotateTo({.z = z, .time = time, .local = true});
 }

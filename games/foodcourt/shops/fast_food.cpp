@@ -187,8 +187,7 @@ StepChain Collider_Fast_Food::entered(Object other) {
 }
 
 StepChain Collider_Fast_Food::cook(Object patty) {
-  stage::burst("hit");
-  stage::sound("drags");
+  dropCue();
   stage::sound("heats");
   object().collider().enabled = false;
   find("ready").sprite().order = 202;

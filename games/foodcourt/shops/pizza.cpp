@@ -58,11 +58,6 @@ void zoomOut() {
   stage::zoom("Back_Ground", 0, 0, 1, 1);
 }
 
-void dropCue() {
-  stage::burst("hit");
-  stage::sound("drags");
-}
-
 }  // namespace
 
 void Pizza_Scene::start() {
