@@ -119,7 +119,15 @@ void Fast_Food::givePatties(int kind) {
 
 StepChain Fast_Food::Start_Action() {
   co_await seconds(2.1);
-  co_await takeOrder(*this, {"women_ch", -2.91f, -0.89f, 0.25f, 4.7f, 0, 2, 2.7f, 4.7f});
+  co_await takeOrder(*this, {.customer = "women_ch",
+                             .x = -2.91f,
+                             .y = -0.89f,
+                             .scale = 0.25f,
+                             .walk = 4.7f,
+                             .pause = 0,
+                             .bubbleScale = 2,
+                             .opening = 2.7f,
+                             .shown = 4.7f});
   bobHints();
   for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);
   co_await seconds(0.1);

@@ -113,8 +113,16 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   co_await seconds(1.6);
 
   stage::hide("alpha");
-  co_await takeOrder(*this, {"Character", -2.97f, 1.25f, 0.3f, 4.7f, 1.3f, 2.7f, 1.1f, 4.7f,
-                             "Margretta-Pizza-Please!!!"});
+  co_await takeOrder(*this, {.customer = "Character",
+                             .x = -2.97f,
+                             .y = 1.25f,
+                             .scale = 0.3f,
+                             .walk = 4.7f,
+                             .pause = 1.3f,
+                             .bubbleScale = 2.7f,
+                             .opening = 1.1f,
+                             .shown = 4.7f,
+                             .bubble = "Margretta-Pizza-Please!!!"});
   co_await seconds(0.5);
 
   moveLocal(find("All_Mar"), -2.46f, -1.08f, 1.5f);
