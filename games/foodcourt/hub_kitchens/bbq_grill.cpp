@@ -31,19 +31,6 @@ constexpr std::array<Row, 6> kRows = {{
      0.024f},
 }};
 
-struct Sauce {
-  const char* tag;
-  const char* drip;
-  const char* topping;
-  float restX;
-};
-constexpr std::array<Sauce, 4> kSauces = {{
-    {"mustard_souce", "Mus_d", "mastard", 0.87f},
-    {"chilli_garlic", "G_d", "garlic", -0.73f},
-    {"mayonees", "M_d", "mayo", -0.17f},
-    {"tomato_souce", "T_d", "tomato_k", 0.33f},
-}};
-
 // The cooked piece burns once its overlay is this opaque.
 constexpr float kBurnt = 0.4f;
 constexpr float kFadeStep = 0.001f;
@@ -254,18 +241,17 @@ StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   zoomIn();
   co_await seconds(1.1);
 
-  moveLocal(bottle, 3.32f, 0.72f, 1);
-  bottle.rotateTo({.z = -110, .time = 1, .local = true});
-  co_await seconds(1.1);
-
-  stage::show(s.drip);
-  bottle.rotateTo({.z = -90, .time = 0.2f, .local = true, .loop = Loop::pingPong});
-  co_await seconds(1.1);
-
-  stage::hide(s.drip);
-  stage::show(s.topping);
-  moveLocal(bottle, s.restX, 0.68f, 1);
-  bottle.rotateTo({.z = 0, .time = 1, .local = true});
+  co_await pour(bottle, {.drip = s.drip,
+                         .layer = s.layer,
+                         .x = 3.32f,
+                         .y = 0.72f,
+                         .angle = -110,
+                         .tilt = 1,
+                         .dripsAfter = 1.1f,
+                         .shake = -90,
+                         .dripping = 1.1f,
+                         .restX = s.restX,
+                         .restY = 0.68f});
   co_await seconds(1.1);
 
   stage::zoom("Back_Ground", 0, 0, 1, 1);

@@ -266,6 +266,21 @@ StepChain takeOrder(Script& s, CustomerOrder o) {
   stage::hide(bubble);
 }
 
+StepChain pour(Object bottle, Pour p) {
+  moveLocal(bottle, p.x, p.y, p.tilt);
+  bottle.rotateTo({.z = p.angle, .time = p.tilt, .local = true});
+  co_await seconds(p.dripsAfter);
+
+  stage::show(p.drip);
+  bottle.rotateTo({.z = p.shake, .time = 0.2f, .local = true, .loop = Loop::pingPong});
+  co_await seconds(p.dripping);
+
+  stage::hide(p.drip);
+  stage::show(p.layer);
+  moveLocal(bottle, p.restX, p.restY, 1);
+  bottle.rotateTo({.z = 0, .time = 1, .local = true});
+}
+
 StepChain finishVisit(Script& s, Finish f) {
   co_await seconds(0.1);
   World& w = s.world();

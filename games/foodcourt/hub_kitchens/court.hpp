@@ -138,6 +138,33 @@ struct CustomerOrder {
 };
 StepChain takeOrder(Script& s, CustomerOrder o);
 
+// The grills' four sauces: the bottle's tag, its drip, the layer it leaves on the dish, and where
+// the bottle rests on the counter.
+struct Sauce {
+  const char* tag;
+  const char* drip;
+  const char* layer;
+  float restX;
+};
+inline constexpr std::array<Sauce, 4> kSauces = {{
+    {"mustard_souce", "Mus_d", "mastard", 0.87f},
+    {"chilli_garlic", "G_d", "garlic", -0.73f},
+    {"mayonees", "M_d", "mayo", -0.17f},
+    {"tomato_souce", "T_d", "tomato_k", 0.33f},
+}};
+
+// A sauce bottle set on the dish tilts over it, drips while it shakes, leaves its layer, and starts
+// back upright to where it rests.
+struct Pour {
+  const char* drip;
+  const char* layer;
+  float x, y, angle, tilt;  // over the dish, its angle there and the tilt's time
+  float dripsAfter;         // from the tilt's start
+  float shake, dripping;    // the angle it shakes to while it drips, and for how long
+  float restX, restY;       // where it goes back to, in a second
+};
+StepChain pour(Object bottle, Pour p);
+
 // The end of a shop visit: the kitchen is marked done and the hub opens again.
 struct Finish {
   Shop shop;

@@ -51,17 +51,6 @@ std::vector<Object> toppings(const Script& s) {
 constexpr std::array<int, 7> kOffered = {0, 1, 5, 2, 6, 4, 3};
 constexpr int kVegetables = 0, kCapsicum = 6;
 
-struct Sauce {
-  const char* tag;
-  const char* drip;
-  const char* layer;
-};
-constexpr std::array<Sauce, 4> kSauces = {{
-    {"mustard_souce", "Mus_d", "mastard"},
-    {"chilli_garlic", "G_d", "garlic"},
-    {"tomato_souce", "T_d", "tomato_k"},
-    {"mayonees", "M_d", "mayo"},
-}};
 constexpr int kMustard = 0;
 // The order in which the plate opens and closes the bottles.
 constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce", "mayonees",
@@ -332,21 +321,18 @@ StepChain Al_Items_Collider::sauce(Object bottle, int which) {
   zoomOnPlate();
   co_await seconds(1);
 
-  moveLocal(bottle, 1.95f, -0.21f, 0.3f);
-  bottle.rotateTo({.z = -75, .time = 0.3f, .local = true});
-  co_await seconds(0.3);
-
-  stage::show(s.drip);
-  bottle.rotateTo({.z = -70, .time = 0.2f, .local = true, .loop = Loop::pingPong});
-  co_await seconds(1.2);
-
-  stage::show(s.layer);
-  stage::hide(s.drip);
-  if (which == kMustard)
-    moveLocal(bottle, 0.87f, 0.68f, 1);
-  else
-    moveLocal(bottle, -12.87f, 0.68f, 1);
-  bottle.rotateTo({.z = 0, .time = 1, .local = true});
+  // Only the mustard stays in sight; the others go back off the counter.
+  co_await pour(bottle, {.drip = s.drip,
+                         .layer = s.layer,
+                         .x = 1.95f,
+                         .y = -0.21f,
+                         .angle = -75,
+                         .tilt = 0.3f,
+                         .dripsAfter = 0.3f,
+                         .shake = -70,
+                         .dripping = 1.2f,
+                         .restX = which == kMustard ? s.restX : -12.87f,
+                         .restY = 0.68f});
   zoomOut();
   find("Bowls").moveTo({.x = -12.82f, .time = 1, .local = true});
   co_await seconds(1);

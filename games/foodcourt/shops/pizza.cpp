@@ -177,18 +177,17 @@ StepChain Collider_Pizza::sauce(Object bottle) {
   zoomOnDough();
   co_await seconds(1.1);
 
-  moveLocal(bottle, -3.23f, -0.86f, 1);
-  bottle.rotateTo({.z = -72, .time = 1, .local = true});
-  co_await seconds(1.1);
-
-  stage::show("T_d");
-  bottle.rotateTo({.z = -65, .time = 0.2f, .local = true, .loop = Loop::pingPong});
-  co_await seconds(1.1);
-
-  stage::hide("T_d");
-  stage::show("Souce_layer");
-  moveLocal(bottle, 0.33f, 0.82f, 1);
-  bottle.rotateTo({.z = 0, .time = 1, .local = true});
+  co_await pour(bottle, {.drip = "T_d",
+                         .layer = "Souce_layer",
+                         .x = -3.23f,
+                         .y = -0.86f,
+                         .angle = -72,
+                         .tilt = 1,
+                         .dripsAfter = 1.1f,
+                         .shake = -65,
+                         .dripping = 1.1f,
+                         .restX = 0.33f,
+                         .restY = 0.82f});
   co_await seconds(1.1);
 
   zoomOut();
