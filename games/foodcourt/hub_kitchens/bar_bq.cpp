@@ -53,14 +53,9 @@ StepChain Bar_B_Q::Start_Action() {
   co_await seconds(2.1);
 
   co_await takeOrder(*this, {.customer = "Arabian_Ch",
-                             .x = 4.8f,
-                             .y = 1.1f,
-                             .scale = 0.2f,
-                             .walk = 2.7f,
+                             .walk = {.x = 4.8f, .y = 1.1f, .scale = 0.2f, .time = 2.7f},
                              .pause = 0.9f,
-                             .bubbleScale = 2,
-                             .opening = 2.7f,
-                             .shown = 4.7f});
+                             .bubble = {.scale = 2, .opening = 2.7f, .shown = 4.7f}});
   Object grill = find("oven_collider");
   if (!grill.script<Collider_Bar_B_Q>().meatTaken())
     hintFor(find("hand_beef_1"), findTag("beef"), grill);

@@ -241,17 +241,10 @@ StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   zoomIn();
   co_await seconds(1.1);
 
-  co_await pour(bottle, {.drip = s.drip,
-                         .layer = s.layer,
-                         .x = 3.32f,
-                         .y = 0.72f,
-                         .angle = -110,
-                         .tilt = 1,
-                         .dripsAfter = 1.1f,
-                         .shake = -90,
-                         .dripping = 1.1f,
-                         .restX = s.restX,
-                         .restY = 0.68f});
+  co_await pour(bottle, {.layer = s.layer,
+                         .tilt = {.x = 3.32f, .y = 0.72f, .angle = -110, .time = 1},
+                         .drip = {.name = s.drip, .after = 1.1f, .shake = -90, .time = 1.1f},
+                         .rest = {.x = s.restX, .y = 0.68f}});
   co_await seconds(1.1);
 
   stage::zoom("Back_Ground", 0, 0, 1, 1);

@@ -254,30 +254,30 @@ void openDirect(World& w, const std::string& scene, int number) {
 
 StepChain takeOrder(Script& s, CustomerOrder o) {
   Object customer = s.find(o.customer);
-  walkIn(customer, o.x, o.y, o.scale, o.walk);
-  co_await seconds(o.walk);
+  walkIn(customer, o.walk.x, o.walk.y, o.walk.scale, o.walk.time);
+  co_await seconds(o.walk.time);
 
   arrive(customer);
   if (o.pause > 0) co_await seconds(o.pause);
 
-  Object bubble = s.find(o.bubble);
-  scaleLocal(bubble, o.bubbleScale, o.opening);
-  co_await seconds(o.shown);
+  Object bubble = s.find(o.bubble.name);
+  scaleLocal(bubble, o.bubble.scale, o.bubble.opening);
+  co_await seconds(o.bubble.shown);
   stage::hide(bubble);
 }
 
 StepChain pour(Object bottle, Pour p) {
-  moveLocal(bottle, p.x, p.y, p.tilt);
-  bottle.rotateTo({.z = p.angle, .time = p.tilt, .local = true});
-  co_await seconds(p.dripsAfter);
+  moveLocal(bottle, p.tilt.x, p.tilt.y, p.tilt.time);
+  bottle.rotateTo({.z = p.tilt.angle, .time = p.tilt.time, .local = true});
+  co_await seconds(p.drip.after);
 
-  stage::show(p.drip);
-  bottle.rotateTo({.z = p.shake, .time = 0.2f, .local = true, .loop = Loop::pingPong});
-  co_await seconds(p.dripping);
+  stage::show(p.drip.name);
+  bottle.rotateTo({.z = p.drip.shake, .time = 0.2f, .local = true, .loop = Loop::pingPong});
+  co_await seconds(p.drip.time);
 
-  stage::hide(p.drip);
+  stage::hide(p.drip.name);
   stage::show(p.layer);
-  moveLocal(bottle, p.restX, p.restY, 1);
+  moveLocal(bottle, p.rest.x, p.rest.y, 1);
   bottle.rotateTo({.z = 0, .time = 1, .local = true});
 }
 

@@ -131,10 +131,14 @@ namespace sm::foodcourt {
 // in its bubble, which closes again.
 struct CustomerOrder {
   const char* customer;
-  float x, y, scale, walk;  // where the customer stops, its size there and the walk's time
-  float pause;              // from standing still to the bubble opening
-  float bubbleScale, opening, shown;  // the bubble's size, its opening, and the wait to its close
-  const char* bubble = "text_1";
+  struct Walk {
+    float x, y, scale, time;  // where the customer stops, its size there and the walk's time
+  } walk;
+  float pause;  // from standing still to the bubble opening
+  struct Bubble {
+    float scale, opening, shown;  // its size, its opening, and the wait to its close
+    const char* name = "text_1";
+  } bubble;
 };
 StepChain takeOrder(Script& s, CustomerOrder o);
 
@@ -156,12 +160,17 @@ inline constexpr std::array<Sauce, 4> kSauces = {{
 // A sauce bottle set on the dish tilts over it, drips while it shakes, leaves its layer, and starts
 // back upright to where it rests.
 struct Pour {
-  const char* drip;
   const char* layer;
-  float x, y, angle, tilt;  // over the dish, its angle there and the tilt's time
-  float dripsAfter;         // from the tilt's start
-  float shake, dripping;    // the angle it shakes to while it drips, and for how long
-  float restX, restY;       // where it goes back to, in a second
+  struct Tilt {
+    float x, y, angle, time;  // over the dish, its angle there and the tilt's time
+  } tilt;
+  struct Drip {
+    const char* name;
+    float after, shake, time;  // from the tilt's start, the angle it shakes to, and for how long
+  } drip;
+  struct Rest {
+    float x, y;  // where it goes back to, in a second
+  } rest;
 };
 StepChain pour(Object bottle, Pour p);
 

@@ -80,14 +80,9 @@ StepChain Traditional::Start_Action() {
   left.sprite().order = 1;
   find("women_ch").animator().enabled = true;
   co_await takeOrder(*this, {.customer = "women_ch",
-                             .x = -2.44f,
-                             .y = -0.16f,
-                             .scale = 0.2f,
-                             .walk = 4.7f,
+                             .walk = {.x = -2.44f, .y = -0.16f, .scale = 0.2f, .time = 4.7f},
                              .pause = 0.1f,
-                             .bubbleScale = 2,
-                             .opening = 3,
-                             .shown = 4.2f});
+                             .bubble = {.scale = 2, .opening = 3, .shown = 4.2f}});
   co_await seconds(0.2);
 
   hintFor(find("hand_1"), find("Tomato_Bowl"), find("Oven_T_collider"));

@@ -109,14 +109,9 @@ void Fast_Food::givePatties(int kind) {
 StepChain Fast_Food::Start_Action() {
   co_await seconds(2.1);
   co_await takeOrder(*this, {.customer = "women_ch",
-                             .x = -2.91f,
-                             .y = -0.89f,
-                             .scale = 0.25f,
-                             .walk = 4.7f,
+                             .walk = {.x = -2.91f, .y = -0.89f, .scale = 0.25f, .time = 4.7f},
                              .pause = 0,
-                             .bubbleScale = 2,
-                             .opening = 2.7f,
-                             .shown = 4.7f});
+                             .bubble = {.scale = 2, .opening = 2.7f, .shown = 4.7f}});
   bobHints();
   for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);
   co_await seconds(0.1);
@@ -322,17 +317,10 @@ StepChain Al_Items_Collider::sauce(Object bottle, int which) {
   co_await seconds(1);
 
   // Only the mustard stays in sight; the others go back off the counter.
-  co_await pour(bottle, {.drip = s.drip,
-                         .layer = s.layer,
-                         .x = 1.95f,
-                         .y = -0.21f,
-                         .angle = -75,
-                         .tilt = 0.3f,
-                         .dripsAfter = 0.3f,
-                         .shake = -70,
-                         .dripping = 1.2f,
-                         .restX = which == kMustard ? s.restX : -12.87f,
-                         .restY = 0.68f});
+  co_await pour(bottle, {.layer = s.layer,
+                         .tilt = {.x = 1.95f, .y = -0.21f, .angle = -75, .time = 0.3f},
+                         .drip = {.name = s.drip, .after = 0.3f, .shake = -70, .time = 1.2f},
+                         .rest = {.x = which == kMustard ? s.restX : -12.87f, .y = 0.68f}});
   zoomOut();
   find("Bowls").moveTo({.x = -12.82f, .time = 1, .local = true});
   co_await seconds(1);

@@ -113,16 +113,13 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   co_await seconds(1.6);
 
   stage::hide("alpha");
-  co_await takeOrder(*this, {.customer = "Character",
-                             .x = -2.97f,
-                             .y = 1.25f,
-                             .scale = 0.3f,
-                             .walk = 4.7f,
-                             .pause = 1.3f,
-                             .bubbleScale = 2.7f,
-                             .opening = 1.1f,
-                             .shown = 4.7f,
-                             .bubble = "Margretta-Pizza-Please!!!"});
+  co_await takeOrder(
+      *this,
+      {.customer = "Character",
+       .walk = {.x = -2.97f, .y = 1.25f, .scale = 0.3f, .time = 4.7f},
+       .pause = 1.3f,
+       .bubble = {
+           .scale = 2.7f, .opening = 1.1f, .shown = 4.7f, .name = "Margretta-Pizza-Please!!!"}});
   co_await seconds(0.5);
 
   moveLocal(find("All_Mar"), -2.46f, -1.08f, 1.5f);
@@ -177,17 +174,10 @@ StepChain Collider_Pizza::sauce(Object bottle) {
   zoomOnDough();
   co_await seconds(1.1);
 
-  co_await pour(bottle, {.drip = "T_d",
-                         .layer = "Souce_layer",
-                         .x = -3.23f,
-                         .y = -0.86f,
-                         .angle = -72,
-                         .tilt = 1,
-                         .dripsAfter = 1.1f,
-                         .shake = -65,
-                         .dripping = 1.1f,
-                         .restX = 0.33f,
-                         .restY = 0.82f});
+  co_await pour(bottle, {.layer = "Souce_layer",
+                         .tilt = {.x = -3.23f, .y = -0.86f, .angle = -72, .time = 1},
+                         .drip = {.name = "T_d", .after = 1.1f, .shake = -65, .time = 1.1f},
+                         .rest = {.x = 0.33f, .y = 0.82f}});
   co_await seconds(1.1);
 
   zoomOut();
