@@ -54,8 +54,8 @@ void Collider_Bar_B_Q::burnFade() {
   if (burnt.sprite().color.a < kBurnt || !carriable(ready)) return;
   stage::hide("hand_beef_2");
   stage::show("hand_dustbin");
-  find("plate").collider().enabled = false;
-  find("collider_basket").collider().enabled = true;
+  stage::setCollider("plate", false);
+  stage::setCollider("collider_basket", true);
 }
 
 void Collider_Bar_B_Q::setBurning(bool on) {
@@ -98,7 +98,7 @@ StepChain Collider_Bar_B_Q::cook(Object meat) {
   moveLocal(meat, 0.05f, -0.72f, 0.3f);
   co_await seconds(2.3);
 
-  find("roast_ready").animator().enabled = true;
+  stage::setAnimator("roast_ready", true);
   meat.animator().enabled = true;
   co_await seconds(5.5);
 
@@ -109,7 +109,7 @@ StepChain Collider_Bar_B_Q::cook(Object meat) {
   stage::show("hand_beef_2");
   co_await seconds(0.5);
 
-  find("roast_ready").animator().enabled = false;
+  stage::setAnimator("roast_ready", false);
   meat.animator().enabled = false;
   co_await seconds(0.1);
 
@@ -123,7 +123,7 @@ StepChain Collider_Bar_B_Q::serve(Object piece) {
   // Once on the plate the piece is served, even if it burnt a moment ago.
   setBurning(false);
   object().collider().enabled = true;
-  find("collider_basket").collider().enabled = false;
+  stage::setCollider("collider_basket", false);
   stage::hide("hand_dustbin");
   co_await seconds(0.0001);
 
@@ -156,7 +156,7 @@ void Collider_Bar_B_Q::prepareRow(int row) {
   letCarry(find(r.piece));
   takeOutOfBowl(find(r.piece));
   hintFor(find("hand_beef_3"), find(r.piece), object());
-  find(r.animator).animator().enabled = true;
+  stage::setAnimator(r.animator, true);
   bob(find(r.bowl), r.x, r.bobY, 0.3f);
 }
 
@@ -165,7 +165,7 @@ StepChain Collider_Bar_B_Q::bowlRow(Object piece, int row) {
   stage::burst("hit1");
   stage::sound("drags");
   stopCarry(piece);
-  find(r.animator).animator().enabled = false;
+  stage::setAnimator(r.animator, false);
   zoomIn();
   co_await seconds(1.1);
 

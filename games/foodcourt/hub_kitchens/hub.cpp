@@ -36,7 +36,7 @@ constexpr int kFastFood = 2;
 void SelectionSceneGame3::mark(int shop, bool isDone) {
   const Front& f = kFronts[shop];
   stage::setButton(f.button, !isDone);
-  find(f.animation).animator().enabled = !isDone;
+  stage::setAnimator(f.animation, !isDone);
   stage::show(f.doneMark, isDone);
 }
 
@@ -47,12 +47,12 @@ void SelectionSceneGame3::start() {
     if (!done(w, static_cast<Shop>(shop))) continue;
     mark(shop, true);
     if (shop == kFastFood) w.log().line("Number is:" + std::to_string(w.prefs().getInt("fast_p")));
-    if (shop == kPizza) find("o-p-e-n-off").animator().enabled = false;
+    if (shop == kPizza) stage::setAnimator("o-p-e-n-off", false);
   }
   if (!allDone(w)) return;
   for (int shop = 0; shop < 5; ++shop) {
     mark(shop, false);
-    if (shop == kPizza) find("o-p-e-n-off").animator().enabled = true;
+    if (shop == kPizza) stage::setAnimator("o-p-e-n-off", true);
   }
   for (const char* key : {"barbq_p", "fast_p", "pizza_p", "tra_p", "ice_p"})
     w.prefs().setInt(key, kOpen);

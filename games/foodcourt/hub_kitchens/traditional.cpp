@@ -78,7 +78,7 @@ StepChain Traditional::Start_Action() {
 
   right.sprite().order = 1;
   left.sprite().order = 1;
-  find("women_ch").animator().enabled = true;
+  stage::setAnimator("women_ch", true);
   co_await takeOrder(*this, {.customer = "women_ch",
                              .walk = {.x = -2.44f, .y = -0.16f, .scale = 0.2f, .time = 4.7f},
                              .pause = 0.1f,
@@ -142,15 +142,15 @@ StepChain HandiTraditional_Collider::pour(Object bowl, int which) {
   co_await seconds(1.5);
 
   if (which == 0) {
-    find("Onion_Bowl").collider().enabled = true;
+    stage::setCollider("Onion_Bowl", true);
     hintFor(find("hand_1"), find("Onion_Bowl"), object());
   } else if (which == 1) {
-    find("Capsicum_Bowl").collider().enabled = true;
+    stage::setCollider("Capsicum_Bowl", true);
     hintFor(find("hand_1"), find("Capsicum_Bowl"), object());
   } else {
     moveLocal(find("Table_Left_Items_Top_Biryani"), 0, 0, 0.7f);
     co_await seconds(0.7);
-    find("rice").collider().enabled = true;
+    stage::setCollider("rice", true);
     hintFor(find("hand_2"), find("rice"), object());
   }
 }
@@ -204,7 +204,7 @@ StepChain Ingredients_Collider::pour(Object item, bool rice) {
   }
   zoomOut();
   co_await seconds(1.5);
-  find("qourma").collider().enabled = true;
+  stage::setCollider("qourma", true);
   hintFor(find("hand_2"), find("qourma"), object());
 }
 
@@ -243,8 +243,8 @@ StepChain Ingredients_Collider::lid() {
   co_await seconds(1.5);
 
   stage::burst("hit");
-  find("Full_Handi").collider().enabled = true;
-  find("tray").collider().enabled = true;
+  stage::setCollider("Full_Handi", true);
+  stage::setCollider("tray", true);
   hintFor(find("hand_3"), find("Full_Handi"), find("tray"));
 }
 

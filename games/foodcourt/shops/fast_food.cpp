@@ -141,9 +141,9 @@ void Collider_Fast_Food::update() {
     fade(burnt, 0.001f);
     if (burnt.sprite().color.a >= 0.5f) {
       stage::hide("hand_1a");
-      find("plate").collider().enabled = false;
+      stage::setCollider("plate", false);
       stage::show("hand_dustbin");
-      find("collider_basket").collider().enabled = true;
+      stage::setCollider("collider_basket", true);
     }
     if (burnt.sprite().color.a >= 0.25f) sad = true;
   }
@@ -202,7 +202,7 @@ StepChain Collider_Fast_Food::cook(Object patty) {
   find("heats").audio().stop();
   patty.collider().enabled = true;
   letCarry(patty);
-  find("plate").collider().enabled = true;
+  stage::setCollider("plate", true);
   hintFor(find("hand_1a"), patty, find("plate"));
   co_await seconds(0.6);
 
@@ -215,7 +215,7 @@ StepChain Collider_Fast_Food::serve(Object patty) {
   find("oven_collider").script<Collider_Fast_Food>().served_ = true;
   setBurning(false);
   object().collider().enabled = true;
-  find("collider_basket").collider().enabled = false;
+  stage::setCollider("collider_basket", false);
   stage::hide("hand_dustbin");
   stage::burst("hit1");
   stage::sound("drags");
@@ -236,10 +236,10 @@ StepChain Collider_Fast_Food::serve(Object patty) {
 
   const std::vector<Object> pieces = toppings(*this);
   for (int t : kOffered) {
-    find(kToppings[t].piece).collider().enabled = true;
+    stage::setCollider(kToppings[t].piece, true);
     takeOutOfBowl(find(kToppings[t].piece));
     liftOnTake(find(kToppings[t].piece), pieces);
-    find(kToppings[t].bowl).animator().enabled = true;
+    stage::setAnimator(kToppings[t].bowl, true);
   }
   hintFor(find("hand_2"), pieces, object());
   co_await seconds(0.1);
@@ -283,7 +283,7 @@ StepChain Al_Items_Collider::topping(Object piece, int which) {
   stopCarry(piece);
   if (quick) co_await seconds(0.0001);
   stage::hide("hand_2");
-  find(t.bowl).animator().enabled = false;
+  stage::setAnimator(t.bowl, false);
   piece.setParent(object());
   co_await seconds(quick ? 0.0001 : 0.1);
 
@@ -333,7 +333,7 @@ StepChain Al_Items_Collider::sauce(Object bottle, int which) {
 void Al_Items_Collider::finish() {
   h = true;
   letCarry(find("plate"));
-  find("collider_ch").collider().enabled = true;
+  stage::setCollider("collider_ch", true);
   hintFor(find("hand_4"), find("plate"), find("collider_ch"));
 }
 

@@ -172,7 +172,7 @@ StepChain Cone_1_Collider::Hand_Active() {
 
   stage::show("hand_ice");
   co_await seconds(1.6);
-  find("ch_Collider").collider().enabled = true;
+  stage::setCollider("ch_Collider", true);
   // The cone is the child's to carry only now, filled: until then it stays where the scoop
   // and the zoom find it.
   letCarry(object());

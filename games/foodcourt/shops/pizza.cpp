@@ -160,9 +160,9 @@ StepChain Collider_Pizza::entered(Object other) {
 
 void Collider_Pizza::offer(int which) {
   const Piece& p = kPieces[which];
-  find(p.name).collider().enabled = true;
+  stage::setCollider(p.name, true);
   hintFor(find("hand_1"), find(p.name), object());
-  find(p.bowl).animator().enabled = true;
+  stage::setAnimator(p.bowl, true);
 }
 
 StepChain Collider_Pizza::sauce(Object bottle) {
@@ -188,7 +188,7 @@ StepChain Collider_Pizza::sauce(Object bottle) {
 StepChain Collider_Pizza::place(Object piece, int which) {
   const Piece& p = kPieces[which];
   dropCue();
-  find(p.bowl).animator().enabled = false;
+  stage::setAnimator(p.bowl, false);
   stage::hide("hand_1");
   stopCarry(piece);
   piece.collider().enabled = false;
@@ -200,7 +200,7 @@ StepChain Collider_Pizza::place(Object piece, int which) {
   if (which == kLast) {
     zoomOut();
     co_await seconds(1.1);
-    find("ready_marghritto").collider().enabled = true;
+    stage::setCollider("ready_marghritto", true);
     hintFor(find("hand_2"), find("ready_marghritto"), find("pain"));
     co_return;
   }
@@ -210,7 +210,7 @@ StepChain Collider_Pizza::place(Object piece, int which) {
 
 StepChain Collider_Pizza::cheese(Object cheese) {
   dropCue();
-  find("cheddar_bowl_back").animator().enabled = false;
+  stage::setAnimator("cheddar_bowl_back", false);
   stage::hide("hand_1");
   stopCarry(cheese);
   cheese.collider().enabled = false;
@@ -258,7 +258,7 @@ StepChain Pain_1::entered(Object pizza) {
   Pizza_Demo.setActive(false);
   stage::show(pizza);
   pizza.collider().enabled = true;
-  find("pizza-tray").collider().enabled = true;
+  stage::setCollider("pizza-tray", true);
   hintFor(find("hand_t"), pizza, find("pizza-tray"));
   co_await seconds(0.1);
   moveLocal(lid, 9.57f, 0, 1);
@@ -285,7 +285,7 @@ StepChain Trey_Collider::entered(Object pizza) {
   co_await seconds(1.1);
 
   letCarry(object());
-  find("collider_ch").collider().enabled = true;
+  stage::setCollider("collider_ch", true);
   hintFor(find("hand_ch"), object(), find("collider_ch"));
 }
 
