@@ -52,7 +52,10 @@ StepChain Bar_B_Q::Start_Action() {
   dress(ran);
   co_await seconds(2.1);
 
-  co_await takeOrder(*this, {"Arabian_Ch", 4.8f, 1.1f, 0.2f, 2.7f, 0.9f, 2, 2.7f, 4.7f});
+  co_await takeOrder(*this, {.customer = "Arabian_Ch",
+                             .walk = {.x = 4.8f, .y = 1.1f, .scale = 0.2f, .time = 2.7f},
+                             .pause = 0.9f,
+                             .bubble = {.scale = 2, .opening = 2.7f, .shown = 4.7f}});
   Object grill = find("oven_collider");
   if (!grill.script<Collider_Bar_B_Q>().meatTaken())
     hintFor(find("hand_beef_1"), findTag("beef"), grill);

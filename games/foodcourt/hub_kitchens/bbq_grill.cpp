@@ -31,25 +31,12 @@ constexpr std::array<Row, 6> kRows = {{
      0.024f},
 }};
 
-struct Sauce {
-  const char* tag;
-  const char* drip;
-  const char* topping;
-  float restX;
-};
-constexpr std::array<Sauce, 4> kSauces = {{
-    {"mustard_souce", "Mus_d", "mastard", 0.87f},
-    {"chilli_garlic", "G_d", "garlic", -0.73f},
-    {"mayonees", "M_d", "mayo", -0.17f},
-    {"tomato_souce", "T_d", "tomato_k", 0.33f},
-}};
-
 // The cooked piece burns once its overlay is this opaque.
 constexpr float kBurnt = 0.4f;
 constexpr float kFadeStep = 0.001f;
 
-void zoomIn(const Script& s) {
-  zoom(s, -6.96f, 0, 2.5f, 1);
+void zoomIn() {
+  stage::zoom("Back_Ground", -6.96f, 0, 2.5f, 1);
 }
 
 }  // namespace
@@ -65,10 +52,10 @@ void Collider_Bar_B_Q::burnFade() {
   burnt.sprite().color = {1, 1, 1, burnt.sprite().color.a + kFadeStep};
   // A piece that went into the dustbin no longer calls for it.
   if (burnt.sprite().color.a < kBurnt || !carriable(ready)) return;
-  hide(find("hand_beef_2"));
-  show(find("hand_dustbin"));
-  find("plate").collider().enabled = false;
-  find("collider_basket").collider().enabled = true;
+  stage::hide("hand_beef_2");
+  stage::show("hand_dustbin");
+  stage::setCollider("plate", false);
+  stage::setCollider("collider_basket", true);
 }
 
 void Collider_Bar_B_Q::setBurning(bool on) {
@@ -97,11 +84,11 @@ StepChain Collider_Bar_B_Q::entered(Object other) {
 }
 
 StepChain Collider_Bar_B_Q::cook(Object meat) {
-  sound(find("drags"));
-  sound(find("heats"));
-  burst(find("hit"));
-  hide(find("hand_beef_1"));
-  zoom(*this, 0.22f, 1.137f, 2.5f, 1);
+  stage::sound("drags");
+  stage::sound("heats");
+  stage::burst("hit");
+  stage::hide("hand_beef_1");
+  stage::zoom("Back_Ground", 0.22f, 1.137f, 2.5f, 1);
   co_await seconds(0.1);
 
   stopCarry(meat);
@@ -111,22 +98,22 @@ StepChain Collider_Bar_B_Q::cook(Object meat) {
   moveLocal(meat, 0.05f, -0.72f, 0.3f);
   co_await seconds(2.3);
 
-  find("roast_ready").animator().enabled = true;
+  stage::setAnimator("roast_ready", true);
   meat.animator().enabled = true;
   co_await seconds(5.5);
 
-  zoom(*this, 0, 0, 1, 1);
+  stage::zoom("Back_Ground", 0, 0, 1, 1);
   co_await seconds(1.1);
 
   find("heats").audio().stop();
-  show(find("hand_beef_2"));
+  stage::show("hand_beef_2");
   co_await seconds(0.5);
 
-  find("roast_ready").animator().enabled = false;
+  stage::setAnimator("roast_ready", false);
   meat.animator().enabled = false;
   co_await seconds(0.1);
 
-  burst(find("hit"));
+  stage::burst("hit");
   setBurning(true);
   letCarry(find("roast_ready"));
 }
@@ -136,32 +123,32 @@ StepChain Collider_Bar_B_Q::serve(Object piece) {
   // Once on the plate the piece is served, even if it burnt a moment ago.
   setBurning(false);
   object().collider().enabled = true;
-  find("collider_basket").collider().enabled = false;
-  hide(find("hand_dustbin"));
+  stage::setCollider("collider_basket", false);
+  stage::hide("hand_dustbin");
   co_await seconds(0.0001);
 
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::burst("hit1");
+  stage::sound("drags");
   co_await seconds(0.0001);
 
   stopCarry(piece);
-  burst(find("hit"));
+  stage::burst("hit");
   co_await seconds(0.0001);
 
-  zoomIn(*this);
+  zoomIn();
   co_await seconds(1.1);
 
-  hide(find("hand_beef_2"));
+  stage::hide("hand_beef_2");
   piece.collider().enabled = false;
   piece.setParent(object());
   moveLocal(piece, 0.2f, 0.01f, 0.3f);
   co_await seconds(0.4);
 
-  zoom(*this, 0, 0, 1, 1);
+  stage::zoom("Back_Ground", 0, 0, 1, 1);
   co_await seconds(1.1);
 
   prepareRow(0);
-  burst(find("hit1"));
+  stage::burst("hit1");
 }
 
 void Collider_Bar_B_Q::prepareRow(int row) {
@@ -169,21 +156,21 @@ void Collider_Bar_B_Q::prepareRow(int row) {
   letCarry(find(r.piece));
   takeOutOfBowl(find(r.piece));
   hintFor(find("hand_beef_3"), find(r.piece), object());
-  find(r.animator).animator().enabled = true;
+  stage::setAnimator(r.animator, true);
   bob(find(r.bowl), r.x, r.bobY, 0.3f);
 }
 
 StepChain Collider_Bar_B_Q::bowlRow(Object piece, int row) {
   const Row& r = kRows[row];
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::burst("hit1");
+  stage::sound("drags");
   stopCarry(piece);
-  find(r.animator).animator().enabled = false;
-  zoomIn(*this);
+  stage::setAnimator(r.animator, false);
+  zoomIn();
   co_await seconds(1.1);
 
   moveLocal(find(r.bowl), r.x, r.restY, 0.3f);
-  hide(find("hand_beef_3"));
+  stage::hide("hand_beef_3");
   piece.collider().enabled = false;
   piece.sprite().order = r.order;
   co_await seconds(0.1);
@@ -192,7 +179,7 @@ StepChain Collider_Bar_B_Q::bowlRow(Object piece, int row) {
   moveLocal(piece, r.placeX, r.placeY, 0.3f);
   co_await seconds(0.9);
 
-  zoom(*this, 0.02f, 0, 1, 1);
+  stage::zoom("Back_Ground", 0.02f, 0, 1, 1);
   co_await seconds(1.1);
 
   if (row + 1 < static_cast<int>(kRows.size())) {
@@ -206,14 +193,14 @@ StepChain Collider_Bar_B_Q::bowlRow(Object piece, int row) {
 }
 
 StepChain Collider_Bar_B_Q::fries(Object fries) {
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::burst("hit1");
+  stage::sound("drags");
   stopCarry(fries);
   scaleLocal(fries, 1, 0.3f);
-  zoomIn(*this);
+  zoomIn();
   co_await seconds(1.1);
 
-  hide(find("hand_beef_3"));
+  stage::hide("hand_beef_3");
   fries.collider().enabled = false;
   fries.sprite().order = 13;
   co_await seconds(0.1);
@@ -222,7 +209,7 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
   moveLocal(fries, 0.14f, -0.05f, 0.3f);
   co_await seconds(0.9);
 
-  zoom(*this, 0.02f, 0, 1, 1);
+  stage::zoom("Back_Ground", 0.02f, 0, 1, 1);
   co_await seconds(1.1);
 
   for (Object bottle : bottles()) {
@@ -246,29 +233,21 @@ std::vector<Object> Collider_Bar_B_Q::bottles() const {
 
 StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   const Sauce& s = kSauces[which];
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::burst("hit1");
+  stage::sound("drags");
   stopCarry(bottle);
   bottle.collider().enabled = false;
   holdBack(bottles(), true);
-  zoomIn(*this);
+  zoomIn();
   co_await seconds(1.1);
 
-  moveLocal(bottle, 3.32f, 0.72f, 1);
-  bottle.rotateTo({.z = -110, .time = 1, .local = true});
+  co_await pour(bottle, {.layer = s.layer,
+                         .tilt = {.x = 3.32f, .y = 0.72f, .angle = -110, .time = 1},
+                         .drip = {.name = s.drip, .after = 1.1f, .shake = -90, .time = 1.1f},
+                         .rest = {.x = s.restX, .y = 0.68f}});
   co_await seconds(1.1);
 
-  show(find(s.drip));
-  bottle.rotateTo({.z = -90, .time = 0.2f, .local = true, .loop = Loop::pingPong});
-  co_await seconds(1.1);
-
-  hide(find(s.drip));
-  show(find(s.topping));
-  moveLocal(bottle, s.restX, 0.68f, 1);
-  bottle.rotateTo({.z = 0, .time = 1, .local = true});
-  co_await seconds(1.1);
-
-  zoom(*this, 0, 0, 1, 1);
+  stage::zoom("Back_Ground", 0, 0, 1, 1);
   co_await seconds(1.1);
 
   holdBack(bottles(), false);

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vector_relational.hpp>
@@ -13,27 +12,10 @@
 #include "platform/scene/world.hpp"
 #include "shell/drag.hpp"
 #include "shell/game_manager.hpp"
-#include "shell/glint_button.hpp"
 #include "shell/links.hpp"
 #include "shell/loading_scene.hpp"
 
 namespace sm::foodcourt {
-
-void show(Object o, bool on) {
-  o.sprite().enabled = on;
-}
-
-void hide(Object o) {
-  show(o, false);
-}
-
-void sound(Object o) {
-  o.audio().play();
-}
-
-void burst(Object o) {
-  o.particles().play();
-}
 
 void bob(Object o, float x, float y, float time) {
   o.moveTo({.x = x, .y = y, .time = time, .local = true, .loop = Loop::pingPong});
@@ -51,21 +33,20 @@ void scaleLocal(Object o, float s, float time) {
   o.scaleTo({.x = s, .y = s, .time = time, .local = true});
 }
 
-void zoom(const Script& s, float x, float y, float scale, float time) {
-  Object bg = s.find("Back_Ground");
-  moveLocal(bg, x, y, time);
-  scaleLocal(bg, scale, time);
-}
-
-void walkIn(const Script& s, Object customer, float x, float y, float scale, float time) {
-  sound(s.find("walks"));
+void walkIn(Object customer, float x, float y, float scale, float time) {
+  stage::sound("walks");
   moveLocal(customer, x, y, time);
   scaleLocal(customer, scale, time);
 }
 
-void arrive(const Script& s, Object customer) {
-  customer.animator().enabled = false;
-  s.find("walks").audio().stop();
+void arrive(Object customer) {
+  stage::setAnimator(customer, false);
+  stage::silence("walks");
+}
+
+void dropCue() {
+  stage::burst("hit");
+  stage::sound("drags");
 }
 
 void takeSprite(Object to, Object from) {
@@ -74,46 +55,13 @@ void takeSprite(Object to, Object from) {
 
 void letCarry(Object o) {
   o.addScript<Drag>();
-  keepInView(o);
-}
-
-namespace {
-
-constexpr float kBannerW = 220, kBannerH = 40;  // the banner's corners, in pixels
-
-// How far, on screen, the item's collider must move to lie whole in the view and out of the
-// banner's corners.
-glm::vec2 wayIntoView(World& w, Object o) {
-  glm::vec2 lo, hi, vmin, vmax;
-  w.colliderScreenBox(o, lo, hi);
-  w.view(vmin, vmax);
-  const glm::vec2 way = glm::max(vmin - lo, glm::vec2(0)) - glm::max(hi - vmax, glm::vec2(0));
-  const glm::vec2 c = (lo + hi) / 2.0f + way;
-  const bool inCorner = c.x < vmin.x + kBannerW || c.x > vmax.x - kBannerW;
-  // A pixel below the corner, so that rounding leaves it out of it.
-  if (inCorner && c.y < vmin.y + kBannerH) return {way.x, way.y + vmin.y + kBannerH + 1 - c.y};
-  return way;
-}
-
-void stayInView(Object o) {
-  World& w = o.world();
-  const glm::vec2 way = wayIntoView(w, o);
-  if (way == glm::vec2(0)) return;
-  const glm::vec3 here = o.worldPosition();
-  const glm::vec3 there = w.screenToWorld(w.worldToScreen(here) + way);
-  o.setWorldPosition({there.x, there.y, here.z});
-}
-
-}  // namespace
-
-void keepInView(Object o) {
-  o.script<Drag>().ActionMoveEvent = [o] { stayInView(o); };
+  keepInView(o, InView::stopsAtEdge);
 }
 
 void openCourtScene(Script& s) {
   s.world().mainCamera().camera().aspect = 1.5f;
   for (Object o : s.world().all(false))
-    if (carriable(o)) keepInView(o);
+    if (carriable(o)) keepInView(o, InView::stopsAtEdge);
 }
 
 void takeOutOfBowl(Object piece) {
@@ -183,13 +131,13 @@ bool moveOpen(Object item, Object target) {
 }
 
 void hintFor(Object hand, Object item, Object target) {
-  if (moveOpen(item, target)) show(hand);
+  if (moveOpen(item, target)) stage::show(hand);
 }
 
 void hintFor(Object hand, const std::vector<Object>& items, Object target) {
   for (Object item : items)
     if (moveOpen(item, target)) {
-      show(hand);
+      stage::show(hand);
       return;
     }
 }
@@ -255,10 +203,6 @@ void HintedKitchen::update() {
   if (hints_) hints_->follow();
 }
 
-void setButton(Object o, bool on) {
-  o.script<GlintButton>().setEnabled(on);
-}
-
 void markHub(Shop shop) {
   static constexpr std::array<int GameManager::*, 5> kMarkers = {
       &GameManager::Next_1, &GameManager::Next_2, &GameManager::Next_3, &GameManager::Next_4,
@@ -310,22 +254,37 @@ void openDirect(World& w, const std::string& scene, int number) {
 
 StepChain takeOrder(Script& s, CustomerOrder o) {
   Object customer = s.find(o.customer);
-  walkIn(s, customer, o.x, o.y, o.scale, o.walk);
-  co_await seconds(o.walk);
+  walkIn(customer, o.walk.x, o.walk.y, o.walk.scale, o.walk.time);
+  co_await seconds(o.walk.time);
 
-  arrive(s, customer);
+  arrive(customer);
   if (o.pause > 0) co_await seconds(o.pause);
 
-  Object bubble = s.find(o.bubble);
-  scaleLocal(bubble, o.bubbleScale, o.opening);
-  co_await seconds(o.shown);
-  hide(bubble);
+  Object bubble = s.find(o.bubble.name);
+  scaleLocal(bubble, o.bubble.scale, o.bubble.opening);
+  co_await seconds(o.bubble.shown);
+  stage::hide(bubble);
+}
+
+StepChain pour(Object bottle, Pour p) {
+  moveLocal(bottle, p.tilt.x, p.tilt.y, p.tilt.time);
+  bottle.rotateTo({.z = p.tilt.angle, .time = p.tilt.time, .local = true});
+  co_await seconds(p.drip.after);
+
+  stage::show(p.drip.name);
+  bottle.rotateTo({.z = p.drip.shake, .time = 0.2f, .local = true, .loop = Loop::pingPong});
+  co_await seconds(p.drip.time);
+
+  stage::hide(p.drip.name);
+  stage::show(p.layer);
+  moveLocal(bottle, p.rest.x, p.rest.y, 1);
+  bottle.rotateTo({.z = 0, .time = 1, .local = true});
 }
 
 StepChain finishVisit(Script& s, Finish f) {
   co_await seconds(0.1);
   World& w = s.world();
-  if (f.click) sound(s.find("clicks"));
+  if (f.click) stage::sound("clicks");
   markKitchen(f.kitchenMarker);
   markDone(w, f.shop);
   if (*f.before) w.log().line(f.before);
@@ -336,7 +295,7 @@ StepChain finishVisit(Script& s, Finish f) {
 
 StepChain replayVisit(Script& s, int number, bool click, const char* log) {
   co_await seconds(0.1);
-  if (click) sound(s.find("clicks"));
+  if (click) stage::sound("clicks");
   if (*log) s.world().log().line(log);
   openThroughLoading(s.world(), number);
 }

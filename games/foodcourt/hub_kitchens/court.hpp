@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "platform/scene/script.hpp"
+#include "shell/in_view.hpp"
+#include "shell/stage.hpp"
 
-// What every food-court scene does the same way: hint hands, zooms, drags, buttons, the
-// shop-done keys and the way back to the hub.
+// What every food-court scene does the same way: hint hands, walks, drags, the shop-done keys and
+// the way back to the hub. Showing, sounding, zooming and keeping things in view are the shell's.
 namespace sm::foodcourt {
-
-void show(Object o, bool on = true);
-void hide(Object o);
-void sound(Object o);
-void burst(Object o);
 
 // A move to local (x, y), there and back for as long as the scene is open.
 void bob(Object o, float x, float y, float time);
@@ -22,13 +19,13 @@ void pulse(Object o, float s, float time);
 void moveLocal(Object o, float x, float y, float time, Ease ease = Ease::linear);
 void scaleLocal(Object o, float s, float time);
 
-// Moves and scales the background together so that its work area fills the view.
-void zoom(const Script& s, float x, float y, float scale, float time);
-
 // The customer walks to local (x, y), growing or shrinking to `scale`, while steps sound; and
 // stands still when there.
-void walkIn(const Script& s, Object customer, float x, float y, float scale, float time);
-void arrive(const Script& s, Object customer);
+void walkIn(Object customer, float x, float y, float scale, float time);
+void arrive(Object customer);
+
+// A thing set down where it goes: the sparkle and the thud.
+void dropCue();
 
 // The sprite of `from` shown by `to`.
 void takeSprite(Object to, Object from);
@@ -36,7 +33,6 @@ void takeSprite(Object to, Object from);
 // Items the player may carry; accepted items stop at once, even under a finger. A carried item
 // stops at the edge of the view, whole, where a child can see and take it again.
 void letCarry(Object o);
-void keepInView(Object o);
 void stopCarry(Object o);
 // A piece taken up leaves its swaying bowl for the room, so that where it is let go it lies still.
 void takeOutOfBowl(Object piece);
@@ -102,9 +98,6 @@ class HintedKitchen : public Script {
   std::optional<Hints> hints_;
 };
 
-// The shell's sprite button on an object; taps are ignored while it is off.
-void setButton(Object o, bool on);
-
 // The five shops, in the hub's order.
 enum class Shop { barbecue, traditional, fastFood, pizza, iceCream };
 inline constexpr std::array<const char*, 5> kShopKeys = {"barbq_p", "tra_p", "fast_p", "pizza_p",
@@ -138,12 +131,48 @@ namespace sm::foodcourt {
 // in its bubble, which closes again.
 struct CustomerOrder {
   const char* customer;
-  float x, y, scale, walk;  // where the customer stops, its size there and the walk's time
-  float pause;              // from standing still to the bubble opening
-  float bubbleScale, opening, shown;  // the bubble's size, its opening, and the wait to its close
-  const char* bubble = "text_1";
+  struct Walk {
+    float x, y, scale, time;  // where the customer stops, its size there and the walk's time
+  } walk;
+  float pause;  // from standing still to the bubble opening
+  struct Bubble {
+    float scale, opening, shown;  // its size, its opening, and the wait to its close
+    const char* name = "text_1";
+  } bubble;
 };
 StepChain takeOrder(Script& s, CustomerOrder o);
+
+// The grills' four sauces: the bottle's tag, its drip, the layer it leaves on the dish, and where
+// the bottle rests on the counter.
+struct Sauce {
+  const char* tag;
+  const char* drip;
+  const char* layer;
+  float restX;
+};
+inline constexpr std::array<Sauce, 4> kSauces = {{
+    {"mustard_souce", "Mus_d", "mastard", 0.87f},
+    {"chilli_garlic", "G_d", "garlic", -0.73f},
+    {"mayonees", "M_d", "mayo", -0.17f},
+    {"tomato_souce", "T_d", "tomato_k", 0.33f},
+}};
+
+// A sauce bottle set on the dish tilts over it, drips while it shakes, leaves its layer, and starts
+// back upright to where it rests.
+struct Pour {
+  const char* layer;
+  struct Tilt {
+    float x, y, angle, time;  // over the dish, its angle there and the tilt's time
+  } tilt;
+  struct Drip {
+    const char* name;
+    float after, shake, time;  // from the tilt's start, the angle it shakes to, and for how long
+  } drip;
+  struct Rest {
+    float x, y;  // where it goes back to, in a second
+  } rest;
+};
+StepChain pour(Object bottle, Pour p);
 
 // The end of a shop visit: the kitchen is marked done and the hub opens again.
 struct Finish {

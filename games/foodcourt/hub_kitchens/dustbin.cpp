@@ -10,23 +10,23 @@ StepChain Dustbin::take(Object other) {
   const DustbinPlan& p = plan();
   // A piece that was served meanwhile is no longer the player's to throw away.
   if (other.name() != p.piece || !carriable(other)) co_return;
-  burst(find("hit2"));
-  sound(find("drags"));
+  stage::burst("hit2");
+  stage::sound("drags");
   stopCarry(other);
   other.collider().enabled = false;
   other.setParent(object());
   other.sprite().order = 15;
   find(p.burntLayer).sprite().order = 15;
   moveLocal(other, -0.05f, 0.1f, 0.3f);
-  hide(find("hand_dustbin"));
+  stage::hide("hand_dustbin");
   co_await seconds(p.settle);
 
-  for (const char* b : p.bursts) burst(find(b));
+  for (const char* b : p.bursts) stage::burst(b);
   moveLocal(find(p.replay), p.x, p.y, p.time, p.ease);
   afterSlide();
   if (!p.hideAgain) co_return;
   co_await seconds(0.1);
-  hide(find("hand_dustbin"));
+  stage::hide("hand_dustbin");
 }
 
 const DustbinPlan& Basket_Collider::plan() const {

@@ -35,9 +35,9 @@ constexpr int kFastFood = 2;
 
 void SelectionSceneGame3::mark(int shop, bool isDone) {
   const Front& f = kFronts[shop];
-  setButton(find(f.button), !isDone);
-  find(f.animation).animator().enabled = !isDone;
-  show(find(f.doneMark), isDone);
+  stage::setButton(f.button, !isDone);
+  stage::setAnimator(f.animation, !isDone);
+  stage::show(f.doneMark, isDone);
 }
 
 void SelectionSceneGame3::start() {
@@ -47,12 +47,12 @@ void SelectionSceneGame3::start() {
     if (!done(w, static_cast<Shop>(shop))) continue;
     mark(shop, true);
     if (shop == kFastFood) w.log().line("Number is:" + std::to_string(w.prefs().getInt("fast_p")));
-    if (shop == kPizza) find("o-p-e-n-off").animator().enabled = false;
+    if (shop == kPizza) stage::setAnimator("o-p-e-n-off", false);
   }
   if (!allDone(w)) return;
   for (int shop = 0; shop < 5; ++shop) {
     mark(shop, false);
-    if (shop == kPizza) find("o-p-e-n-off").animator().enabled = true;
+    if (shop == kPizza) stage::setAnimator("o-p-e-n-off", true);
   }
   for (const char* key : {"barbq_p", "fast_p", "pizza_p", "tra_p", "ice_p"})
     w.prefs().setInt(key, kOpen);
@@ -62,9 +62,9 @@ void SelectionSceneGame3::start() {
 StepChain SelectionSceneGame3::enter(int shop) {
   const Front& f = kFronts[shop];
   co_await seconds(0.1);
-  sound(find("clicks"));
+  stage::sound("clicks");
   Object button = find(f.button);
-  setButton(button, false);
+  stage::setButton(button, false);
   co_await seconds(0.1);
 
   find(f.picture).sprite().order = 100;
@@ -97,17 +97,17 @@ StepChain SelectionSceneGame3::Ice_Cream() {
 
 StepChain SelectionSceneGame3::Home_Btn() {
   co_await seconds(0.1);
-  sound(find("clicks"));
+  stage::sound("clicks");
   openThroughLoading(world(), kLauncher);
 }
 
 void SelectionSceneGame3::rateUs() {
-  sound(find("clicks"));
+  stage::sound("clicks");
   openRatePage(world());
 }
 
 void SelectionSceneGame3::moreGames() {
-  sound(find("clicks"));
+  stage::sound("clicks");
   openMoreGames(world());
 }
 

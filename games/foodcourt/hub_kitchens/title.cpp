@@ -45,23 +45,23 @@ StepChain Main_3::Start_Action() {
 StepChain Main_3::Sound() {
   for (;;) {
     co_await seconds(0.1);
-    sound(find("pings"));
+    stage::sound("pings");
     co_await seconds(2.1);
   }
 }
 
 void Main_3::next() {
-  sound(find("clicks"));
+  stage::sound("clicks");
   world().loadScene("SelectionScene");
 }
 
 void Main_3::rateUs() {
-  sound(find("clicks"));
+  stage::sound("clicks");
   openTitleRatePage(world());
 }
 
 void Main_3::moreGames() {
-  sound(find("clicks"));
+  stage::sound("clicks");
   openMoreGames(world());
 }
 

@@ -10,17 +10,12 @@ namespace sm::foodcourt {
 
 namespace {
 
-void zoomIn(const Script& s) {
-  zoom(s, 0, 0, 2.3f, 1.5f);
+void zoomIn() {
+  stage::zoom("Back_Ground", 0, 0, 2.3f, 1.5f);
 }
 
-void zoomOut(const Script& s) {
-  zoom(s, 0, 0, 1, 1.5f);
-}
-
-void dropCue(const Script& s) {
-  burst(s.find("hit"));
-  sound(s.find("drags"));
+void zoomOut() {
+  stage::zoom("Back_Ground", 0, 0, 1, 1.5f);
 }
 
 void tip(Object o, float z, float time) {
@@ -83,8 +78,11 @@ StepChain Traditional::Start_Action() {
 
   right.sprite().order = 1;
   left.sprite().order = 1;
-  find("women_ch").animator().enabled = true;
-  co_await takeOrder(*this, {"women_ch", -2.44f, -0.16f, 0.2f, 4.7f, 0.1f, 2, 3, 4.2f});
+  stage::setAnimator("women_ch", true);
+  co_await takeOrder(*this, {.customer = "women_ch",
+                             .walk = {.x = -2.44f, .y = -0.16f, .scale = 0.2f, .time = 4.7f},
+                             .pause = 0.1f,
+                             .bubble = {.scale = 2, .opening = 3, .shown = 4.2f}});
   co_await seconds(0.2);
 
   hintFor(find("hand_1"), find("Tomato_Bowl"), find("Oven_T_collider"));
@@ -96,7 +94,7 @@ StepChain Traditional::Next_Btn() {
 }
 
 void HandiTraditional_Collider::update() {
-  if (a && b && c) hide(find("hand_1"));
+  if (a && b && c) stage::hide("hand_1");
 }
 
 StepChain HandiTraditional_Collider::entered(Object other) {
@@ -112,24 +110,24 @@ StepChain HandiTraditional_Collider::entered(Object other) {
 
 StepChain HandiTraditional_Collider::pour(Object bowl, int which) {
   const Bowl& b = kBowls[which];
-  dropCue(*this);
-  hide(find("hand_1"));
+  dropCue();
+  stage::hide("hand_1");
   bowl.collider().enabled = false;
   stopCarry(bowl);
   moveLocal(bowl, b.x, b.y, 0.7f);
   tip(bowl, -50.98f, 0.7f);
   co_await seconds(0.7);
 
-  burst(find(b.particles));
+  stage::burst(b.particles);
   co_await seconds(0.3);
 
-  zoomIn(*this);
+  zoomIn();
   co_await seconds(1.5);
 
   const std::string layer = b.layer;
   for (int n = 1; n <= 3; ++n) {
-    hide(find(layer + "_" + std::to_string(n)));
-    show(find(layer + "_" + std::to_string(n) + "h"));
+    stage::hide(find(layer + "_" + std::to_string(n)));
+    stage::show(find(layer + "_" + std::to_string(n) + "h"));
     co_await seconds(n < 3 ? 0.7 : 1.5);
   }
 
@@ -140,19 +138,19 @@ StepChain HandiTraditional_Collider::pour(Object bowl, int which) {
   co_await seconds(0.7);
 
   moveLocal(bowl, kBowlShelfX, kBowlShelfY, 0.7f);
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.5);
 
   if (which == 0) {
-    find("Onion_Bowl").collider().enabled = true;
+    stage::setCollider("Onion_Bowl", true);
     hintFor(find("hand_1"), find("Onion_Bowl"), object());
   } else if (which == 1) {
-    find("Capsicum_Bowl").collider().enabled = true;
+    stage::setCollider("Capsicum_Bowl", true);
     hintFor(find("hand_1"), find("Capsicum_Bowl"), object());
   } else {
     moveLocal(find("Table_Left_Items_Top_Biryani"), 0, 0, 0.7f);
     co_await seconds(0.7);
-    find("rice").collider().enabled = true;
+    stage::setCollider("rice", true);
     hintFor(find("hand_2"), find("rice"), object());
   }
 }
@@ -167,8 +165,8 @@ StepChain Ingredients_Collider::entered(Object other) {
 }
 
 StepChain Ingredients_Collider::pour(Object item, bool rice) {
-  dropCue(*this);
-  hide(find("hand_2"));
+  dropCue();
+  stage::hide("hand_2");
   if (!rice) object().collider().enabled = false;
   stopCarry(item);
   item.collider().enabled = false;
@@ -180,15 +178,15 @@ StepChain Ingredients_Collider::pour(Object item, bool rice) {
   tip(item, -50.98f, 0.7f);
   co_await seconds(0.7);
 
-  zoomIn(*this);
+  zoomIn();
   co_await seconds(0.7);
 
   Object stream = find(rice ? "r_p" : "q_p");
-  burst(stream);
+  stage::burst(stream);
   co_await seconds(1.5);
 
   Object heap = find(rice ? "rice_h" : "quarma_h");
-  show(heap);
+  stage::show(heap);
   scaleLocal(heap, 2, 2.7f);
   co_await seconds(2.7);
 
@@ -204,9 +202,9 @@ StepChain Ingredients_Collider::pour(Object item, bool rice) {
     co_await lid();
     co_return;
   }
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.5);
-  find("qourma").collider().enabled = true;
+  stage::setCollider("qourma", true);
   hintFor(find("hand_2"), find("qourma"), object());
 }
 
@@ -215,25 +213,25 @@ StepChain Ingredients_Collider::lid() {
   moveLocal(lid, 0.69f, 0.04f, 1.5f);
   co_await seconds(1.5);
 
-  burst(find("hit"));
-  sound(find("dhks"));
-  sound(find("heats"));
+  stage::burst("hit");
+  stage::sound("dhks");
+  stage::sound("heats");
   tip(lid, 0, 1.5f);
   co_await seconds(1.5);
 
-  burst(find("hit"));
-  sound(find("dhks"));
-  burst(find("steam"));
+  stage::burst("hit");
+  stage::sound("dhks");
+  stage::burst("steam");
   all_items.setActive(false);
-  show(find("ready"));
-  burst(find("steam_r"));
+  stage::show("ready");
+  stage::burst("steam_r");
   co_await seconds(2.7);
 
   tip(lid, -45, 1.5f);
   co_await seconds(1.5);
 
-  burst(find("hit"));
-  sound(find("dhks"));
+  stage::burst("hit");
+  stage::sound("dhks");
   co_await seconds(0.9);
 
   find("heats").audio().stop();
@@ -241,12 +239,12 @@ StepChain Ingredients_Collider::lid() {
   co_await seconds(1.5);
 
   world().log().line("cmp");
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.5);
 
-  burst(find("hit"));
-  find("Full_Handi").collider().enabled = true;
-  find("tray").collider().enabled = true;
+  stage::burst("hit");
+  stage::setCollider("Full_Handi", true);
+  stage::setCollider("tray", true);
   hintFor(find("hand_3"), find("Full_Handi"), find("tray"));
 }
 
@@ -278,18 +276,18 @@ StepChain Trey_Items::entered(Object other) {
 StepChain Trey_Items::place(Object item, int block) {
   const TrayBlock& t = kTray[block];
   const bool pot = block == 0;
-  sound(find("drags"));
-  for (const char* hit : {"hit", "hit1", "hit2"}) burst(find(hit));
-  hide(find(t.hand));
+  stage::sound("drags");
+  for (const char* hit : {"hit", "hit1", "hit2"}) stage::burst(hit);
+  stage::hide(t.hand);
   co_await seconds(0.1);
 
   item.collider().enabled = false;
   stopCarry(item);
-  zoom(*this, -5.8f, 0, 2.3f, 1.5f);
+  stage::zoom("Back_Ground", -5.8f, 0, 2.3f, 1.5f);
   co_await seconds(pot ? 0.7 : 1.5);
 
   if (pot) {
-    show(find("handi"));
+    stage::show("handi");
     co_await seconds(0.9);
   }
 
@@ -297,7 +295,7 @@ StepChain Trey_Items::place(Object item, int block) {
   moveLocal(item, t.x, t.y, t.time);
   co_await seconds(0.7);
 
-  zoom(*this, 0, 0, 1, 1.5f);
+  stage::zoom("Back_Ground", 0, 0, 1, 1.5f);
   co_await seconds(1.5);
 
   if (*t.nextTag) {
@@ -305,7 +303,7 @@ StepChain Trey_Items::place(Object item, int block) {
     hintFor(find(t.nextHand), findTag(t.nextTag), object());
     co_return;
   }
-  for (const char* hit : {"hit", "hit1", "hit2", "hit3"}) burst(find(hit));
+  for (const char* hit : {"hit", "hit1", "hit2", "hit3"}) stage::burst(hit);
   moveLocal(find("Next_Btn"), -3, 4.5f, 1.5f, Ease::easeInOutBounce);
 }
 

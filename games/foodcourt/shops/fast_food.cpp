@@ -13,12 +13,12 @@ namespace {
 
 constexpr int kPatties = 7;
 
-void zoomOut(const Script& s) {
-  zoom(s, 0, 0, 1, 1);
+void zoomOut() {
+  stage::zoom("Back_Ground", 0, 0, 1, 1);
 }
 
-void zoomOnPlate(const Script& s) {
-  zoom(s, -6.82f, 0.24f, 2.5f, 1);
+void zoomOnPlate() {
+  stage::zoom("Back_Ground", -6.82f, 0.24f, 2.5f, 1);
 }
 
 void fade(Object o, float by) {
@@ -51,17 +51,6 @@ std::vector<Object> toppings(const Script& s) {
 constexpr std::array<int, 7> kOffered = {0, 1, 5, 2, 6, 4, 3};
 constexpr int kVegetables = 0, kCapsicum = 6;
 
-struct Sauce {
-  const char* tag;
-  const char* drip;
-  const char* layer;
-};
-constexpr std::array<Sauce, 4> kSauces = {{
-    {"mustard_souce", "Mus_d", "mastard"},
-    {"chilli_garlic", "G_d", "garlic"},
-    {"tomato_souce", "T_d", "tomato_k"},
-    {"mayonees", "M_d", "mayo"},
-}};
 constexpr int kMustard = 0;
 // The order in which the plate opens and closes the bottles.
 constexpr std::array<const char*, 4> kBottles = {"mustard_souce", "tomato_souce", "mayonees",
@@ -119,7 +108,10 @@ void Fast_Food::givePatties(int kind) {
 
 StepChain Fast_Food::Start_Action() {
   co_await seconds(2.1);
-  co_await takeOrder(*this, {"women_ch", -2.91f, -0.89f, 0.25f, 4.7f, 0, 2, 2.7f, 4.7f});
+  co_await takeOrder(*this, {.customer = "women_ch",
+                             .walk = {.x = -2.91f, .y = -0.89f, .scale = 0.25f, .time = 4.7f},
+                             .pause = 0,
+                             .bubble = {.scale = 2, .opening = 2.7f, .shown = 4.7f}});
   bobHints();
   for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);
   co_await seconds(0.1);
@@ -148,16 +140,16 @@ void Collider_Fast_Food::update() {
     Object burnt = find("burn");
     fade(burnt, 0.001f);
     if (burnt.sprite().color.a >= 0.5f) {
-      hide(find("hand_1a"));
-      find("plate").collider().enabled = false;
-      show(find("hand_dustbin"));
-      find("collider_basket").collider().enabled = true;
+      stage::hide("hand_1a");
+      stage::setCollider("plate", false);
+      stage::show("hand_dustbin");
+      stage::setCollider("collider_basket", true);
     }
     if (burnt.sprite().color.a >= 0.25f) sad = true;
   }
   if (sad) {
-    show(find("sad_lip"));
-    hide(find("happy_lip"));
+    stage::show("sad_lip");
+    stage::hide("happy_lip");
   }
 }
 
@@ -187,17 +179,16 @@ StepChain Collider_Fast_Food::entered(Object other) {
 }
 
 StepChain Collider_Fast_Food::cook(Object patty) {
-  burst(find("hit"));
-  sound(find("drags"));
-  sound(find("heats"));
+  dropCue();
+  stage::sound("heats");
   object().collider().enabled = false;
   find("ready").sprite().order = 202;
-  hide(find("hand_1"));
+  stage::hide("hand_1");
   co_await seconds(0.1);
 
   patty.collider().enabled = false;
   stopCarry(patty);
-  zoom(*this, 0.22f, 1.137f, 2.5f, 1);
+  stage::zoom("Back_Ground", 0.22f, 1.137f, 2.5f, 1);
   moveLocal(patty, 0, -0.54f, 0.3f);
   co_await seconds(1.6);
 
@@ -205,13 +196,13 @@ StepChain Collider_Fast_Food::cook(Object patty) {
   co_await seconds(4.6);
 
   setCooking(false);
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.3);
 
   find("heats").audio().stop();
   patty.collider().enabled = true;
   letCarry(patty);
-  find("plate").collider().enabled = true;
+  stage::setCollider("plate", true);
   hintFor(find("hand_1a"), patty, find("plate"));
   co_await seconds(0.6);
 
@@ -224,31 +215,31 @@ StepChain Collider_Fast_Food::serve(Object patty) {
   find("oven_collider").script<Collider_Fast_Food>().served_ = true;
   setBurning(false);
   object().collider().enabled = true;
-  find("collider_basket").collider().enabled = false;
-  hide(find("hand_dustbin"));
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::setCollider("collider_basket", false);
+  stage::hide("hand_dustbin");
+  stage::burst("hit1");
+  stage::sound("drags");
   co_await seconds(0.001);
 
-  hide(find("hand_1a"));
+  stage::hide("hand_1a");
   co_await seconds(0.1);
 
   stopCarry(patty);
   patty.collider().enabled = false;
   patty.setParent(object());
   moveLocal(patty, 0, 0.099f, 0.3f);
-  zoomOnPlate(*this);
+  zoomOnPlate();
   co_await seconds(4.6);
 
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.6);
 
   const std::vector<Object> pieces = toppings(*this);
   for (int t : kOffered) {
-    find(kToppings[t].piece).collider().enabled = true;
+    stage::setCollider(kToppings[t].piece, true);
     takeOutOfBowl(find(kToppings[t].piece));
     liftOnTake(find(kToppings[t].piece), pieces);
-    find(kToppings[t].bowl).animator().enabled = true;
+    stage::setAnimator(kToppings[t].bowl, true);
   }
   hintFor(find("hand_2"), pieces, object());
   co_await seconds(0.1);
@@ -260,13 +251,13 @@ StepChain Collider_Fast_Food::serve(Object patty) {
 void Al_Items_Collider::update() {
   if (a && b && c && d && e && f && g) {
     for (const char* tag : kBottles) findTag(tag).collider().enabled = true;
-    hide(find("hand_2"));
-    show(find("hand_3"));
+    stage::hide("hand_2");
+    stage::show("hand_3");
   }
   if (i) {
     for (const char* tag : kBottles) findTag(tag).collider().enabled = false;
-    hide(find("hand_2"));
-    hide(find("hand_3"));
+    stage::hide("hand_2");
+    stage::hide("hand_3");
   }
   if (h) world().log().line("hmm");
 }
@@ -286,23 +277,23 @@ StepChain Al_Items_Collider::topping(Object piece, int which) {
   if (quick) co_await seconds(0.0001);
   std::array<bool*, 7> flags = {&a, &b, &c, &d, &e, &f, &g};
   if (which != kCapsicum) *flags[which] = true;
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::burst("hit1");
+  stage::sound("drags");
   piece.collider().enabled = false;
   stopCarry(piece);
   if (quick) co_await seconds(0.0001);
-  hide(find("hand_2"));
-  find(t.bowl).animator().enabled = false;
+  stage::hide("hand_2");
+  stage::setAnimator(t.bowl, false);
   piece.setParent(object());
   co_await seconds(quick ? 0.0001 : 0.1);
 
   scaleLocal(piece, t.scale, 0.3f);
   moveLocal(piece, t.x, t.y, 0.3f);
-  zoomOnPlate(*this);
+  zoomOnPlate();
   holdBack(toppings(*this), true);
   co_await seconds(1.3);
 
-  zoomOut(*this);
+  zoomOut();
   // Whichever topping came last, the hint goes on to those still in their bowls.
   hintFor(find("hand_2"), toppings(*this), object());
   co_await seconds(1);
@@ -315,32 +306,22 @@ StepChain Al_Items_Collider::sauce(Object bottle, int which) {
   const Sauce& s = kSauces[which];
   if (which == kMustard) co_await seconds(0.1);
   i = true;
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::burst("hit1");
+  stage::sound("drags");
   stopCarry(bottle);
   bottle.collider().enabled = false;
-  hide(find("hand_3"));
+  stage::hide("hand_3");
   co_await seconds(0.1);
 
-  zoomOnPlate(*this);
+  zoomOnPlate();
   co_await seconds(1);
 
-  moveLocal(bottle, 1.95f, -0.21f, 0.3f);
-  bottle.rotateTo({.z = -75, .time = 0.3f, .local = true});
-  co_await seconds(0.3);
-
-  show(find(s.drip));
-  bottle.rotateTo({.z = -70, .time = 0.2f, .local = true, .loop = Loop::pingPong});
-  co_await seconds(1.2);
-
-  show(find(s.layer));
-  hide(find(s.drip));
-  if (which == kMustard)
-    moveLocal(bottle, 0.87f, 0.68f, 1);
-  else
-    moveLocal(bottle, -12.87f, 0.68f, 1);
-  bottle.rotateTo({.z = 0, .time = 1, .local = true});
-  zoomOut(*this);
+  // Only the mustard stays in sight; the others go back off the counter.
+  co_await pour(bottle, {.layer = s.layer,
+                         .tilt = {.x = 1.95f, .y = -0.21f, .angle = -75, .time = 0.3f},
+                         .drip = {.name = s.drip, .after = 0.3f, .shake = -70, .time = 1.2f},
+                         .rest = {.x = which == kMustard ? s.restX : -12.87f, .y = 0.68f}});
+  zoomOut();
   find("Bowls").moveTo({.x = -12.82f, .time = 1, .local = true});
   co_await seconds(1);
 
@@ -352,7 +333,7 @@ StepChain Al_Items_Collider::sauce(Object bottle, int which) {
 void Al_Items_Collider::finish() {
   h = true;
   letCarry(find("plate"));
-  find("collider_ch").collider().enabled = true;
+  stage::setCollider("collider_ch", true);
   hintFor(find("hand_4"), find("plate"), find("collider_ch"));
 }
 

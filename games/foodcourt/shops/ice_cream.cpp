@@ -61,17 +61,17 @@ StepChain Scene_Ice_Cream::Start_Action() {
 
   Object girl = find("Girl_Ch");
   girl.animator().enabled = true;
-  walkIn(*this, girl, -0.04f, -0.03f, 0.5f, 6.7f);
+  walkIn(girl, -0.04f, -0.03f, 0.5f, 6.7f);
   co_await seconds(6.7);
 
-  arrive(*this, girl);
+  arrive(girl);
   find("left-hand").rotateTo({.z = 40, .time = 0.7f, .local = true});
   co_await seconds(1.1);
 
   for (int k = 1; k <= kCones; ++k) {
     Object cone = find(numbered("Bicuite_Cone_", k));
     cone.animator().enabled = true;
-    setButton(cone, true);
+    stage::setButton(cone, true);
   }
 }
 
@@ -80,12 +80,12 @@ StepChain Scene_Ice_Cream::Biscuit_Btn_1(int a) {
   if (a < 1 || a > kCones || coneChosen_) co_return;
   coneChosen_ = true;
   co_await seconds(0.1);
-  burst(find("hit"));
-  sound(find("clicks"));
+  stage::burst("hit");
+  stage::sound("clicks");
   for (int k = 1; k <= kCones; ++k) {
     Object cone = find(numbered("Bicuite_Cone_", k));
     cone.animator().enabled = false;
-    setButton(cone, false);
+    stage::setButton(cone, false);
     cone.collider().enabled = false;  // a cone or scoop left on the cards lies there untouched
   }
   co_await seconds(0.1);
@@ -101,22 +101,22 @@ StepChain Scene_Ice_Cream::Biscuit_Btn_1(int a) {
   for (int k = 1; k <= kFlavours; ++k) {
     Object tub = find(numbered("ice_cream_Btn_", k));
     pulse(tub, 1.2f, 0.3f);
-    setButton(tub, true);
+    stage::setButton(tub, true);
   }
-  burst(find("hit"));
+  stage::burst("hit");
 }
 
 StepChain Scene_Ice_Cream::Ice_Cream_Btn(int a) {
   // One flavour a visit; a number outside the nine changes nothing.
   if (a < 1 || a > kFlavours || flavourChosen_) co_return;
   flavourChosen_ = true;
-  burst(find("hit1"));
+  stage::burst("hit1");
   co_await seconds(0.1);
 
   for (int k = 1; k <= kFlavours; ++k) {
     Object tub = find(numbered("ice_cream_Btn_", k));
     scaleLocal(tub, 0.8f, 0.1f);
-    setButton(tub, false);
+    stage::setButton(tub, false);
   }
   co_await seconds(0.1);
 
@@ -127,14 +127,14 @@ StepChain Scene_Ice_Cream::Ice_Cream_Btn(int a) {
 
   for (int k = 1; k <= kFlavours; ++k) find(numbered("ice_cream_Btn_", k)).sprite().order = 100;
   Object scoop = find(numbered("spoon_cone_", a));
-  show(scoop);
+  stage::show(scoop);
   co_await seconds(1.1);
 
   moveLocal(spoon, -1.2f, 1.15f, 1.1f);
   co_await seconds(1.1);
 
   scoop.collider().enabled = true;
-  burst(find("hit1"));
+  stage::burst("hit1");
 }
 
 StepChain Scene_Ice_Cream::Next_Btn() {
@@ -146,13 +146,13 @@ StepChain Cone_1_Collider::entered(Object scoop) {
   if (object().tag() != "ice") co_return;
   for (int n = 0; n < kFlavours; ++n) {
     if (scoop.tag() != kFlavourTable[n].tag) continue;
-    burst(find("hit2"));
-    sound(find("drags"));
+    stage::burst("hit2");
+    stage::sound("drags");
     co_await seconds(0.1);
 
-    hide(scoop);
+    stage::hide(scoop);
     scoop.collider().enabled = false;
-    show(find(kFlavourTable[n].onCone));
+    stage::show(kFlavourTable[n].onCone);
     co_await seconds(0.1);
 
     find(numbered("ice-cream-spoon_", n + 1)).moveTo({.x = -13.43f, .time = 1.5f, .local = true});
@@ -164,15 +164,15 @@ StepChain Cone_1_Collider::entered(Object scoop) {
 
 StepChain Cone_1_Collider::Hand_Active() {
   co_await seconds(1.6);
-  zoom(*this, 6.34f, 1.81f, 3, 1.5f);
+  stage::zoom("Back_Ground", 6.34f, 1.81f, 3, 1.5f);
   co_await seconds(2.5);
 
-  zoom(*this, 0, 0, 1, 1.5f);
+  stage::zoom("Back_Ground", 0, 0, 1, 1.5f);
   co_await seconds(1.6);
 
-  show(find("hand_ice"));
+  stage::show("hand_ice");
   co_await seconds(1.6);
-  find("ch_Collider").collider().enabled = true;
+  stage::setCollider("ch_Collider", true);
   // The cone is the child's to carry only now, filled: until then it stays where the scoop
   // and the zoom find it.
   letCarry(object());
@@ -188,10 +188,10 @@ bool IceCream_Character_Collider::takes(Object dish) const {
 }
 
 StepChain IceCream_Character_Collider::take(Object cone) {
-  for (const char* hit : {"hit1", "hit2", "hit3"}) burst(find(hit));
+  for (const char* hit : {"hit1", "hit2", "hit3"}) stage::burst(hit);
   co_await seconds(0.1);
 
-  hide(find("hand_ice"));
+  stage::hide("hand_ice");
   find("left-hand").sprite().order = 140;
   cone.collider().enabled = false;
   stopCarry(cone);

@@ -50,17 +50,12 @@ constexpr std::array<Piece, 16> kPieces = {{
 constexpr int kCheese = 12;
 constexpr int kLast = 15;
 
-void zoomOnDough(const Script& s) {
-  zoom(s, 4.7f, -0.07f, 2, 1);
+void zoomOnDough() {
+  stage::zoom("Back_Ground", 4.7f, -0.07f, 2, 1);
 }
 
-void zoomOut(const Script& s) {
-  zoom(s, 0, 0, 1, 1);
-}
-
-void dropCue(const Script& s) {
-  burst(s.find("hit"));
-  sound(s.find("drags"));
+void zoomOut() {
+  stage::zoom("Back_Ground", 0, 0, 1, 1);
 }
 
 }  // namespace
@@ -108,18 +103,23 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   if (walkedIn_) co_return;
   walkedIn_ = true;
   // The sign has done its work: it leaves and is a button no more.
-  setButton(find("Margherita_Pizza"), false);
+  stage::setButton("Margherita_Pizza", false);
   co_await seconds(0.1);
-  sound(find("clicks"));
-  for (const char* hit : {"hit", "hit1", "hit2"}) burst(find(hit));
+  stage::sound("clicks");
+  for (const char* hit : {"hit", "hit1", "hit2"}) stage::burst(hit);
   co_await seconds(0.1);
 
   moveLocal(find("Margherita_Pizza"), -7.94f, -0.42f, 1.5f);
   co_await seconds(1.6);
 
-  hide(find("alpha"));
-  co_await takeOrder(*this, {"Character", -2.97f, 1.25f, 0.3f, 4.7f, 1.3f, 2.7f, 1.1f, 4.7f,
-                             "Margretta-Pizza-Please!!!"});
+  stage::hide("alpha");
+  co_await takeOrder(
+      *this,
+      {.customer = "Character",
+       .walk = {.x = -2.97f, .y = 1.25f, .scale = 0.3f, .time = 4.7f},
+       .pause = 1.3f,
+       .bubble = {
+           .scale = 2.7f, .opening = 1.1f, .shown = 4.7f, .name = "Margretta-Pizza-Please!!!"}});
   co_await seconds(0.5);
 
   moveLocal(find("All_Mar"), -2.46f, -1.08f, 1.5f);
@@ -160,55 +160,47 @@ StepChain Collider_Pizza::entered(Object other) {
 
 void Collider_Pizza::offer(int which) {
   const Piece& p = kPieces[which];
-  find(p.name).collider().enabled = true;
+  stage::setCollider(p.name, true);
   hintFor(find("hand_1"), find(p.name), object());
-  find(p.bowl).animator().enabled = true;
+  stage::setAnimator(p.bowl, true);
 }
 
 StepChain Collider_Pizza::sauce(Object bottle) {
-  dropCue(*this);
-  hide(find("hand_1"));
+  dropCue();
+  stage::hide("hand_1");
   bottle.shake({.amount = {0, 0, 0}, .time = 1});  // ends the wobble
   stopCarry(bottle);
   bottle.collider().enabled = false;
-  zoomOnDough(*this);
+  zoomOnDough();
   co_await seconds(1.1);
 
-  moveLocal(bottle, -3.23f, -0.86f, 1);
-  bottle.rotateTo({.z = -72, .time = 1, .local = true});
+  co_await pour(bottle, {.layer = "Souce_layer",
+                         .tilt = {.x = -3.23f, .y = -0.86f, .angle = -72, .time = 1},
+                         .drip = {.name = "T_d", .after = 1.1f, .shake = -65, .time = 1.1f},
+                         .rest = {.x = 0.33f, .y = 0.82f}});
   co_await seconds(1.1);
 
-  show(find("T_d"));
-  bottle.rotateTo({.z = -65, .time = 0.2f, .local = true, .loop = Loop::pingPong});
-  co_await seconds(1.1);
-
-  hide(find("T_d"));
-  show(find("Souce_layer"));
-  moveLocal(bottle, 0.33f, 0.82f, 1);
-  bottle.rotateTo({.z = 0, .time = 1, .local = true});
-  co_await seconds(1.1);
-
-  zoomOut(*this);
+  zoomOut();
   co_await seconds(1.1);
   offer(0);
 }
 
 StepChain Collider_Pizza::place(Object piece, int which) {
   const Piece& p = kPieces[which];
-  dropCue(*this);
-  find(p.bowl).animator().enabled = false;
-  hide(find("hand_1"));
+  dropCue();
+  stage::setAnimator(p.bowl, false);
+  stage::hide("hand_1");
   stopCarry(piece);
   piece.collider().enabled = false;
   piece.setParent(object());
-  zoomOnDough(*this);
+  zoomOnDough();
   moveLocal(piece, p.x, p.y, 1);
   co_await seconds(1);
 
   if (which == kLast) {
-    zoomOut(*this);
+    zoomOut();
     co_await seconds(1.1);
-    find("ready_marghritto").collider().enabled = true;
+    stage::setCollider("ready_marghritto", true);
     hintFor(find("hand_2"), find("ready_marghritto"), find("pain"));
     co_return;
   }
@@ -217,9 +209,9 @@ StepChain Collider_Pizza::place(Object piece, int which) {
 }
 
 StepChain Collider_Pizza::cheese(Object cheese) {
-  dropCue(*this);
-  find("cheddar_bowl_back").animator().enabled = false;
-  hide(find("hand_1"));
+  dropCue();
+  stage::setAnimator("cheddar_bowl_back", false);
+  stage::hide("hand_1");
   stopCarry(cheese);
   cheese.collider().enabled = false;
   cheese.rotateTo({.z = -45, .time = 1, .local = true});
@@ -227,12 +219,12 @@ StepChain Collider_Pizza::cheese(Object cheese) {
   co_await seconds(1.1);
 
   Object grated = find("cheez_p");
-  burst(grated);
+  stage::burst(grated);
   cheese.rotateTo({.z = -57, .time = 0.2f, .local = true, .loop = Loop::pingPong});
   co_await seconds(2);
 
   grated.particles().stop();
-  show(find("Cheeze_layer"));
+  stage::show("Cheeze_layer");
   cheese.rotateTo({.z = 0, .time = 1, .local = true});
   moveLocal(cheese, -2.492f, 0.341f, 1);
   co_await seconds(1);
@@ -242,14 +234,14 @@ StepChain Collider_Pizza::cheese(Object cheese) {
 StepChain Pain_1::entered(Object pizza) {
   co_await seconds(0.1);
   if (object().name() != "pain" || pizza.name() != "ready_marghritto") co_return;
-  burst(find("hit1"));
-  sound(find("drags"));
+  stage::burst("hit1");
+  stage::sound("drags");
   object().collider().enabled = false;
   pizza.collider().enabled = false;
-  hide(find("hand_2"));
+  stage::hide("hand_2");
   co_await seconds(0.1);
 
-  zoom(*this, -1, -0.54f, 2, 1);
+  stage::zoom("Back_Ground", -1, -0.54f, 2, 1);
   moveLocal(pizza, 1.88f, 1.03f, 1);
   co_await seconds(1);
 
@@ -257,16 +249,16 @@ StepChain Pain_1::entered(Object pizza) {
   moveLocal(lid, -0.57f, 0, 1);
   co_await seconds(1);
 
-  sound(find("dhakkans"));
-  sound(find("heats"));
-  burst(find("steam_p"));
+  stage::sound("dhakkans");
+  stage::sound("heats");
+  stage::burst("steam_p");
   co_await seconds(4.2);
 
   find("heats").audio().stop();
   Pizza_Demo.setActive(false);
-  show(pizza);
+  stage::show(pizza);
   pizza.collider().enabled = true;
-  find("pizza-tray").collider().enabled = true;
+  stage::setCollider("pizza-tray", true);
   hintFor(find("hand_t"), pizza, find("pizza-tray"));
   co_await seconds(0.1);
   moveLocal(lid, 9.57f, 0, 1);
@@ -275,11 +267,11 @@ StepChain Pain_1::entered(Object pizza) {
 StepChain Trey_Collider::entered(Object pizza) {
   co_await seconds(0.1);
   if (object().name() != "pizza-tray" || pizza.name() != "ready_marghritto") co_return;
-  burst(find("hit2"));
-  sound(find("drags"));
+  stage::burst("hit2");
+  stage::sound("drags");
   stopCarry(pizza);
   pizza.collider().enabled = false;
-  hide(find("hand_t"));
+  stage::hide("hand_t");
   pizza.setParent(object());
   co_await seconds(0.1);
 
@@ -289,11 +281,11 @@ StepChain Trey_Collider::entered(Object pizza) {
   co_await seconds(2.1);
 
   moveLocal(find("Bowls"), -12, 0, 1);
-  zoom(*this, 0, 0, 1, 1);
+  stage::zoom("Back_Ground", 0, 0, 1, 1);
   co_await seconds(1.1);
 
   letCarry(object());
-  find("collider_ch").collider().enabled = true;
+  stage::setCollider("collider_ch", true);
   hintFor(find("hand_ch"), object(), find("collider_ch"));
 }
 
@@ -303,8 +295,8 @@ const ServingPlan& Pizza_Character_Collider::plan() const {
 }
 
 void Pizza_Character_Collider::cue() {
-  burst(find("hit3"));
-  sound(find("drags"));
+  stage::burst("hit3");
+  stage::sound("drags");
 }
 
 bool Pizza_Character_Collider::takes(Object dish) const {
@@ -314,7 +306,7 @@ bool Pizza_Character_Collider::takes(Object dish) const {
 StepChain Pizza_Character_Collider::take(Object tray) {
   stopCarry(tray);
   tray.collider().enabled = false;
-  hide(find("hand_ch"));
+  stage::hide("hand_ch");
   co_await seconds(0.1);
 
   tray.scaleTo({.x = 0.8f, .y = 0.8f, .time = 0.001f, .local = true});
@@ -325,7 +317,7 @@ StepChain Pizza_Character_Collider::take(Object tray) {
   const bool happy = ran == 1;
   find(happy ? "happy_lip" : "sad_lip").sprite().order = 7;
   find(happy ? "sad_lip" : "happy_lip").sprite().order = -3;
-  show(find(happy ? "ok" : "cross"));
+  stage::show(happy ? "ok" : "cross");
   co_await seconds(0.3);
 }
 

@@ -28,7 +28,7 @@ StepChain character_fast_food::take(Object plate) {
   stopCarry(plate);
   plate.collider().enabled = false;
   moveLocal(plate, -3.12f, 0.06f, 0.3f);
-  hide(find("hand_4"));
+  stage::hide("hand_4");
   co_await seconds(1.1);
 }
 
