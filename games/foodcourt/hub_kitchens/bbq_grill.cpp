@@ -31,51 +31,59 @@ constexpr std::array<Row, 6> kRows = {{
      0.024f},
 }};
 
-// The cooked piece burns once its overlay is this opaque.
-constexpr float kBurnt = 0.4f;
-constexpr float kFadeStep = 0.001f;
-
-void zoomIn() {
-  stage::zoom("Back_Ground", -6.96f, 0, 2.5f, 1);
-}
+const GrillPlan kBarbecue{
+    .meat = "beef",
+    .piece = "roast_ready",
+    .cookedLook = "roast_ready",
+    .burntLook = "roast_burn",
+    .burntAt = 0.4f,
+    .rawHand = "hand_beef_1",
+    .plateHand = "hand_beef_2",
+    .cooking = Cooking::apart,
+    .offerEndsWithPiece = true,
+    .grill = {.takesOne = false,
+              .lookOrder = 0,
+              .zoomOnceLaid = false,
+              .child = true,
+              .order = 20,
+              .x = 0.05f,
+              .y = -0.72f,
+              .laying = 2.3f,
+              .cooking = 5.5f,
+              .zoomingBack = 1.1f,
+              .handAhead = 0.5f},
+    .plate = {.settle = 0.0001f,
+              .cueApart = true,
+              .zoomX = -6.96f,
+              .zoomY = 0,
+              .zoomingIn = 1.1f,
+              .x = 0.2f,
+              .y = 0.01f,
+              .looking = 0.4f,
+              .zoomingBack = 1.1f},
+    .bin = {.settle = 0.3f,
+            .stopsBurning = false,
+            .hideAgain = false,
+            .bursts = {"hit", "hit1", "hit2"},
+            .replay = "replay_btn",
+            .x = 2.24f,
+            .y = -0.73f,
+            .time = 1.5f,
+            .ease = Ease::easeInOutBounce},
+};
 
 }  // namespace
 
-void Collider_Bar_B_Q::update() {
-  if (fill_decrease) burnFade();
+const GrillPlan& Collider_Bar_B_Q::plan() const {
+  return kBarbecue;
 }
 
-void Collider_Bar_B_Q::burnFade() {
-  Object ready = find("roast_ready");
-  Object burnt = find("roast_burn");
-  ready.sprite().color = {1, 1, 1, ready.sprite().color.a - kFadeStep};
-  burnt.sprite().color = {1, 1, 1, burnt.sprite().color.a + kFadeStep};
-  // A piece that went into the dustbin no longer calls for it.
-  if (burnt.sprite().color.a < kBurnt || !carriable(ready)) return;
-  stage::hide("hand_beef_2");
-  stage::show("hand_dustbin");
-  stage::setCollider("plate", false);
-  stage::setCollider("collider_basket", true);
+void Collider_Bar_B_Q::showCooking(Object meat, bool on) {
+  stage::setAnimator("roast_ready", on);
+  meat.animator().enabled = on;
 }
 
-void Collider_Bar_B_Q::setBurning(bool on) {
-  find("plate").script<Collider_Bar_B_Q>().fill_decrease = on;
-  find("oven_collider").script<Collider_Bar_B_Q>().fill_decrease = on;
-}
-
-StepChain Collider_Bar_B_Q::entered(Object other) {
-  co_await seconds(0.1);
-  const std::string& own = object().name();
-  // Meat that slips off and on again at once is still one piece to cook.
-  if (own == "oven_collider" && other.tag() == "beef" && !cooking) {
-    cooking = true;
-    co_await cook(other);
-  }
-  if (own != "plate") co_return;
-  if (other.name() == "roast_ready") {
-    co_await serve(other);
-    co_return;
-  }
+StepChain Collider_Bar_B_Q::onPlate(Object other) {
   for (int row = 0; row < static_cast<int>(kRows.size()); ++row)
     if (other.tag() == kRows[row].tag) co_await bowlRow(other, row);
   if (other.tag() == "fries") co_await fries(other);
@@ -83,72 +91,10 @@ StepChain Collider_Bar_B_Q::entered(Object other) {
     if (other.tag() == kSauces[i].tag) co_await sauce(other, i);
 }
 
-StepChain Collider_Bar_B_Q::cook(Object meat) {
-  stage::sound("drags");
-  stage::sound("heats");
-  stage::burst("hit");
-  stage::hide("hand_beef_1");
-  stage::zoom("Back_Ground", 0.22f, 1.137f, 2.5f, 1);
-  co_await seconds(0.1);
-
-  stopCarry(meat);
-  meat.collider().enabled = false;
-  meat.setParent(object());
-  meat.sprite().order = 20;
-  moveLocal(meat, 0.05f, -0.72f, 0.3f);
-  co_await seconds(2.3);
-
-  stage::setAnimator("roast_ready", true);
-  meat.animator().enabled = true;
-  co_await seconds(5.5);
-
-  stage::zoom("Back_Ground", 0, 0, 1, 1);
-  co_await seconds(1.1);
-
-  find("heats").audio().stop();
-  stage::show("hand_beef_2");
-  co_await seconds(0.5);
-
-  stage::setAnimator("roast_ready", false);
-  meat.animator().enabled = false;
-  co_await seconds(0.1);
-
-  stage::burst("hit");
-  setBurning(true);
-  letCarry(find("roast_ready"));
-}
-
-StepChain Collider_Bar_B_Q::serve(Object piece) {
-  co_await seconds(0.0001);
-  // Once on the plate the piece is served, even if it burnt a moment ago.
-  setBurning(false);
-  object().collider().enabled = true;
-  stage::setCollider("collider_basket", false);
-  stage::hide("hand_dustbin");
-  co_await seconds(0.0001);
-
-  stage::burst("hit1");
-  stage::sound("drags");
-  co_await seconds(0.0001);
-
-  stopCarry(piece);
-  stage::burst("hit");
-  co_await seconds(0.0001);
-
-  zoomIn();
-  co_await seconds(1.1);
-
-  stage::hide("hand_beef_2");
-  piece.collider().enabled = false;
-  piece.setParent(object());
-  moveLocal(piece, 0.2f, 0.01f, 0.3f);
-  co_await seconds(0.4);
-
-  stage::zoom("Back_Ground", 0, 0, 1, 1);
-  co_await seconds(1.1);
-
+StepChain Collider_Bar_B_Q::served() {
   prepareRow(0);
   stage::burst("hit1");
+  co_return;
 }
 
 void Collider_Bar_B_Q::prepareRow(int row) {
@@ -166,7 +112,7 @@ StepChain Collider_Bar_B_Q::bowlRow(Object piece, int row) {
   stage::sound("drags");
   stopCarry(piece);
   stage::setAnimator(r.animator, false);
-  zoomIn();
+  zoomOnPlate(kBarbecue);
   co_await seconds(1.1);
 
   moveLocal(find(r.bowl), r.x, r.restY, 0.3f);
@@ -197,7 +143,7 @@ StepChain Collider_Bar_B_Q::fries(Object fries) {
   stage::sound("drags");
   stopCarry(fries);
   scaleLocal(fries, 1, 0.3f);
-  zoomIn();
+  zoomOnPlate(kBarbecue);
   co_await seconds(1.1);
 
   stage::hide("hand_beef_3");
@@ -238,7 +184,7 @@ StepChain Collider_Bar_B_Q::sauce(Object bottle, int which) {
   stopCarry(bottle);
   bottle.collider().enabled = false;
   holdBack(bottles(), true);
-  zoomIn();
+  zoomOnPlate(kBarbecue);
   co_await seconds(1.1);
 
   co_await pour(bottle, {.layer = s.layer,

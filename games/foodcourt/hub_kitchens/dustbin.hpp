@@ -5,12 +5,10 @@
 
 namespace sm::foodcourt {
 
-// A kitchen's dustbin ("collider_basket"): it takes the burnt piece by name and slides the
-// replay button in. Each kitchen gives its own names and values.
+// How a kitchen's dustbin takes the burnt piece and brings in the replay button.
 struct DustbinPlan {
-  const char* piece;
-  const char* burntLayer;
   float settle;                     // wait after the piece is taken
+  bool stopsBurning;                // the grill's burning stops with the slide-in
   bool hideAgain;                   // the hand once more, after the grill has stopped showing it
   std::vector<const char*> bursts;  // with the slide-in
   const char* replay;
@@ -18,22 +16,16 @@ struct DustbinPlan {
   Ease ease;
 };
 
+// A kitchen's dustbin ("collider_basket"): it takes the grill's burnt piece by name and slides the
+// replay button in, as the grill's plan says.
 class Dustbin : public Script {
  public:
   void onTriggerEnter(Object other) override { run(take(other)); }
-
- protected:
-  virtual const DustbinPlan& plan() const = 0;
-  // What the kitchen does once the replay button is on its way.
-  virtual void afterSlide() {}
 
  private:
   StepChain take(Object other);
 };
 
-class Basket_Collider : public Dustbin {
- protected:
-  const DustbinPlan& plan() const override;
-};
+class Basket_Collider : public Dustbin {};
 
 }  // namespace sm::foodcourt

@@ -13,16 +13,52 @@ namespace {
 
 constexpr int kPatties = 7;
 
+const GrillPlan kFastFood{
+    .meat = "patties",
+    .piece = "meat_1",
+    .cookedLook = "ready",
+    .burntLook = "burn",
+    .burntAt = 0.5f,
+    .rawHand = "hand_1",
+    .plateHand = "hand_1a",
+    .cooking = Cooking::inPlace,
+    .offerEndsWithPiece = false,
+    .grill = {.takesOne = true,
+              .lookOrder = 202,
+              .zoomOnceLaid = true,
+              .child = false,
+              .order = 0,
+              .x = 0,
+              .y = -0.54f,
+              .laying = 1.6f,
+              .cooking = 4.6f,
+              .zoomingBack = 1.3f,
+              .handAhead = 0.6f},
+    .plate = {.settle = 0.001f,
+              .cueApart = false,
+              .zoomX = -6.82f,
+              .zoomY = 0.24f,
+              .zoomingIn = 0,
+              .x = 0,
+              .y = 0.099f,
+              .looking = 4.6f,
+              .zoomingBack = 1.6f},
+    .bin = {.settle = 0.1f,
+            .stopsBurning = true,
+            .hideAgain = true,
+            .bursts = {},
+            .replay = "Reply",
+            .x = 2.7f,
+            .y = 0.7f,
+            .time = 0.3f,
+            .ease = Ease::easeOutBounce},
+};
+// The cooking fade, per copy and frame, and the burnt look's alpha that makes the customer sad.
+constexpr float kCookStep = 0.005f;
+constexpr float kSad = 0.25f;
+
 void zoomOut() {
   stage::zoom("Back_Ground", 0, 0, 1, 1);
-}
-
-void zoomOnPlate() {
-  stage::zoom("Back_Ground", -6.82f, 0.24f, 2.5f, 1);
-}
-
-void fade(Object o, float by) {
-  o.sprite().color = {1, 1, 1, o.sprite().color.a + by};
 }
 
 struct Topping {
@@ -130,110 +166,29 @@ StepChain Fast_Food::Next_Btn() {
   return finishVisit(*this, {.shop = Shop::fastFood, .kitchenMarker = 2});
 }
 
+const GrillPlan& Collider_Fast_Food::plan() const {
+  return kFastFood;
+}
+
 void Collider_Fast_Food::update() {
   if (ready) {
-    fade(find("meat_1"), -0.005f);
-    fade(find("ready"), 0.005f);
+    fade(find("meat_1"), -kCookStep);
+    fade(find("ready"), kCookStep);
   }
-  if (burn) {
-    fade(find("ready"), -0.001f);
-    Object burnt = find("burn");
-    fade(burnt, 0.001f);
-    if (burnt.sprite().color.a >= 0.5f) {
-      stage::hide("hand_1a");
-      stage::setCollider("plate", false);
-      stage::show("hand_dustbin");
-      stage::setCollider("collider_basket", true);
-    }
-    if (burnt.sprite().color.a >= 0.25f) sad = true;
-  }
+  Grill::update();
+  if (burn && find("burn").sprite().color.a >= kSad) sad = true;
   if (sad) {
     stage::show("sad_lip");
     stage::hide("happy_lip");
   }
 }
 
-void Collider_Fast_Food::setCooking(bool on) {
+void Collider_Fast_Food::showCooking(Object /*meat*/, bool on) {
   find("plate").script<Collider_Fast_Food>().ready = on;
   find("oven_collider").script<Collider_Fast_Food>().ready = on;
 }
 
-void Collider_Fast_Food::setBurning(bool on) {
-  auto& grill = find("oven_collider").script<Collider_Fast_Food>();
-  // A patty on the plate is served: it does not start burning there.
-  if (on && grill.served_) return;
-  find("plate").script<Collider_Fast_Food>().burn = on;
-  grill.burn = on;
-}
-
-StepChain Collider_Fast_Food::entered(Object other) {
-  co_await seconds(0.1);
-  const std::string& own = object().name();
-  if (other.tag() != "patties") co_return;
-  // A patty that slips off and on again at once is still one patty to cook.
-  if (own == "oven_collider" && !cooking_) {
-    cooking_ = true;
-    co_await cook(other);
-  }
-  if (own == "plate") co_await serve(other);
-}
-
-StepChain Collider_Fast_Food::cook(Object patty) {
-  dropCue();
-  stage::sound("heats");
-  object().collider().enabled = false;
-  find("ready").sprite().order = 202;
-  stage::hide("hand_1");
-  co_await seconds(0.1);
-
-  patty.collider().enabled = false;
-  stopCarry(patty);
-  stage::zoom("Back_Ground", 0.22f, 1.137f, 2.5f, 1);
-  moveLocal(patty, 0, -0.54f, 0.3f);
-  co_await seconds(1.6);
-
-  setCooking(true);
-  co_await seconds(4.6);
-
-  setCooking(false);
-  zoomOut();
-  co_await seconds(1.3);
-
-  find("heats").audio().stop();
-  patty.collider().enabled = true;
-  letCarry(patty);
-  stage::setCollider("plate", true);
-  hintFor(find("hand_1a"), patty, find("plate"));
-  co_await seconds(0.6);
-
-  setBurning(true);
-}
-
-StepChain Collider_Fast_Food::serve(Object patty) {
-  co_await seconds(0.001);
-  // Once on the plate the patty is served, even if it burnt a moment ago.
-  find("oven_collider").script<Collider_Fast_Food>().served_ = true;
-  setBurning(false);
-  object().collider().enabled = true;
-  stage::setCollider("collider_basket", false);
-  stage::hide("hand_dustbin");
-  stage::burst("hit1");
-  stage::sound("drags");
-  co_await seconds(0.001);
-
-  stage::hide("hand_1a");
-  co_await seconds(0.1);
-
-  stopCarry(patty);
-  patty.collider().enabled = false;
-  patty.setParent(object());
-  moveLocal(patty, 0, 0.099f, 0.3f);
-  zoomOnPlate();
-  co_await seconds(4.6);
-
-  zoomOut();
-  co_await seconds(1.6);
-
+StepChain Collider_Fast_Food::served() {
   const std::vector<Object> pieces = toppings(*this);
   for (int t : kOffered) {
     stage::setCollider(kToppings[t].piece, true);
@@ -289,7 +244,7 @@ StepChain Al_Items_Collider::topping(Object piece, int which) {
 
   scaleLocal(piece, t.scale, 0.3f);
   moveLocal(piece, t.x, t.y, 0.3f);
-  zoomOnPlate();
+  zoomOnPlate(kFastFood);
   holdBack(toppings(*this), true);
   co_await seconds(1.3);
 
@@ -313,7 +268,7 @@ StepChain Al_Items_Collider::sauce(Object bottle, int which) {
   stage::hide("hand_3");
   co_await seconds(0.1);
 
-  zoomOnPlate();
+  zoomOnPlate(kFastFood);
   co_await seconds(1);
 
   // Only the mustard stays in sight; the others go back off the counter.
@@ -335,25 +290,6 @@ void Al_Items_Collider::finish() {
   letCarry(find("plate"));
   stage::setCollider("collider_ch", true);
   hintFor(find("hand_4"), find("plate"), find("collider_ch"));
-}
-
-const DustbinPlan& Basket_Collider_Fast_Food::plan() const {
-  static const DustbinPlan fastFood{.piece = "meat_1",
-                                    .burntLayer = "burn",
-                                    .settle = 0.1f,
-                                    .hideAgain = true,
-                                    .bursts = {},
-                                    .replay = "Reply",
-                                    .x = 2.7f,
-                                    .y = 0.7f,
-                                    .time = 0.3f,
-                                    .ease = Ease::easeOutBounce};
-  return fastFood;
-}
-
-void Basket_Collider_Fast_Food::afterSlide() {
-  find("plate").script<Collider_Fast_Food>().burn = false;
-  find("oven_collider").script<Collider_Fast_Food>().burn = false;
 }
 
 }  // namespace sm::foodcourt

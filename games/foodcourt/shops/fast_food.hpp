@@ -1,6 +1,7 @@
 #pragma once
 #include "games/foodcourt/hub_kitchens/court.hpp"
 #include "games/foodcourt/hub_kitchens/dustbin.hpp"
+#include "games/foodcourt/hub_kitchens/grill.hpp"
 #include "platform/scene/registry.hpp"
 
 namespace sm::foodcourt {
@@ -30,14 +31,14 @@ class Fast_Food : public HintedKitchen {
   }
 };
 
-// The grill ("oven_collider") and the plate ("plate"): the patty cooks, then burns until the
-// plate takes it.
-class Collider_Fast_Food : public Script {
+// The fast food's grill ("oven_collider") and plate ("plate"): the patty cooks where it lies,
+// and the plate hands over to the toppings once it has the patty.
+class Collider_Fast_Food : public Grill {
  public:
   bool ready = false, burn = false, sad = false;
 
   void update() override;
-  void onTriggerEnter(Object other) override { run(entered(other)); }
+  const GrillPlan& plan() const override;
 
   static void describe(Describe<Collider_Fast_Food>& d) {
     d.field("ready", &Collider_Fast_Food::ready)
@@ -45,13 +46,10 @@ class Collider_Fast_Food : public Script {
         .field("sad", &Collider_Fast_Food::sad);
   }
 
- private:
-  StepChain entered(Object other);
-  StepChain cook(Object patty);
-  StepChain serve(Object patty);
-  void setCooking(bool on);
-  void setBurning(bool on);
-  bool cooking_ = false, served_ = false;
+ protected:
+  bool& burnFlag() override { return burn; }
+  void showCooking(Object meat, bool on) override;
+  StepChain served() override;
 };
 
 // The plate after the patty: seven toppings in any order, one sauce, the top bread.
@@ -70,10 +68,6 @@ class Al_Items_Collider : public Script {
   void finish();
 };
 
-class Basket_Collider_Fast_Food : public Dustbin {
- protected:
-  const DustbinPlan& plan() const override;
-  void afterSlide() override;
-};
+class Basket_Collider_Fast_Food : public Dustbin {};
 
 }  // namespace sm::foodcourt
