@@ -22,6 +22,17 @@ constexpr Dish kTurkey{"raw-beef2 (1)", "turkey_ready", "turkey_burn", "text_2"}
 constexpr Dish kSausage{"raw-beef2 (2)", "soasage_ready", "soasage_burn", "text_3"};
 constexpr std::array<Dish, 4> kOrders = {kRoast, kTurkey, kSausage, kTurkey};
 
+const Opening kOpening{
+    .orders = 4,
+    .drawAfter = 0,
+    .walkAfter = 2.1f,
+    .customer = {.customer = "Arabian_Ch",
+                 .walk = {.x = 4.8f, .y = 1.1f, .scale = 0.2f, .time = 2.7f},
+                 .pause = 0.9f,
+                 .bubble = {.scale = 2, .opening = 2.7f, .shown = 4.7f}},
+    .hintAfter = 0,
+    .hint = {.hand = "hand_beef_1", .item = "beef", .target = "oven_collider", .tagged = true}};
+
 }  // namespace
 
 void Bar_B_Q::start() {
@@ -48,20 +59,16 @@ void Bar_B_Q::dress(int order) {
 }
 
 StepChain Bar_B_Q::Start_Action() {
-  ran = world().random().range(1, 5);
+  co_await drawOrder(kOpening, ran);
   dress(ran);
-  co_await seconds(2.1);
-
-  co_await takeOrder(*this, {.customer = "Arabian_Ch",
-                             .walk = {.x = 4.8f, .y = 1.1f, .scale = 0.2f, .time = 2.7f},
-                             .pause = 0.9f,
-                             .bubble = {.scale = 2, .opening = 2.7f, .shown = 4.7f}});
-  Object grill = find("oven_collider");
-  if (!grill.script<Collider_Bar_B_Q>().meatTaken())
-    hintFor(find("hand_beef_1"), findTag("beef"), grill);
+  co_await welcome(kOpening);
   bobHints();
   pulse(find("fries"), 1.3f, 0.3f);
   for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);
+}
+
+bool Bar_B_Q::firstMoveMade() const {
+  return find("oven_collider").script<Collider_Bar_B_Q>().meatTaken();
 }
 
 StepChain Bar_B_Q::Next_Btn() {

@@ -20,6 +20,9 @@ class Bar_B_Q : public HintedKitchen {
   static void describe(Describe<Bar_B_Q>& d) {
     d.message("Next_Btn", &Bar_B_Q::Next_Btn).message("Replay", &Bar_B_Q::Replay);
   }
+
+ protected:
+  bool firstMoveMade() const override;
 };
 
 }  // namespace sm::foodcourt

@@ -203,6 +203,31 @@ void HintedKitchen::update() {
   if (hints_) hints_->follow();
 }
 
+StepChain HintedKitchen::drawOrder(const Opening& o, int& order) {
+  if (o.drawAfter > 0) co_await seconds(o.drawAfter);
+  order = world().random().range(1, o.orders + 1);
+}
+
+StepChain HintedKitchen::welcome(const Opening& o) {
+  if (o.walkAfter > 0) co_await seconds(o.walkAfter);
+  co_await comeIn();
+  co_await takeOrder(*this, o.customer);
+  co_await ordered();
+  if (o.hintAfter > 0) co_await seconds(o.hintAfter);
+
+  const Opening::FirstHint& h = o.hint;
+  if (!h.hand || firstMoveMade()) co_return;
+  hintFor(find(h.hand), h.tagged ? findTag(h.item) : find(h.item), find(h.target));
+}
+
+StepChain HintedKitchen::comeIn() {
+  co_return;
+}
+
+StepChain HintedKitchen::ordered() {
+  co_return;
+}
+
 void markHub(Shop shop) {
   static constexpr std::array<int GameManager::*, 5> kMarkers = {
       &GameManager::Next_1, &GameManager::Next_2, &GameManager::Next_3, &GameManager::Next_4,
@@ -258,6 +283,7 @@ StepChain takeOrder(Script& s, CustomerOrder o) {
   co_await seconds(o.walk.time);
 
   arrive(customer);
+  if (!o.bubble.name) co_return;
   if (o.pause > 0) co_await seconds(o.pause);
 
   Object bubble = s.find(o.bubble.name);

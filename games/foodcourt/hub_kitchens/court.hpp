@@ -85,7 +85,9 @@ class Hints {
   std::vector<Hand> hands_;
 };
 
-// A kitchen's controller, which keeps the kitchen's hint hands on their moves.
+struct Opening;
+
+// A kitchen's controller, which keeps the kitchen's hint hands on their moves and opens the visit.
 class HintedKitchen : public Script {
  public:
   void update() override;
@@ -93,6 +95,15 @@ class HintedKitchen : public Script {
  protected:
   void keepHints(std::vector<HintHand> hands) { hints_.emplace(*this, std::move(hands)); }
   void bobHints() const { hints_->bob(); }
+  // The order drawn, after the opening's wait.
+  StepChain drawOrder(const Opening& o, int& order);
+  // The customer walks in and orders, and the first hint shows.
+  StepChain welcome(const Opening& o);
+  // What the kitchen does before the customer sets off, and between the order and the first hint.
+  virtual StepChain comeIn();
+  virtual StepChain ordered();
+  // The child was quicker than the first hint.
+  virtual bool firstMoveMade() const { return false; }
 
  private:
   std::optional<Hints> hints_;
@@ -137,10 +148,25 @@ struct CustomerOrder {
   float pause;  // from standing still to the bubble opening
   struct Bubble {
     float scale, opening, shown;  // its size, its opening, and the wait to its close
-    const char* name = "text_1";
+    const char* name = "text_1";  // none where the child chooses
   } bubble;
 };
 StepChain takeOrder(Script& s, CustomerOrder o);
+
+// How a kitchen's visit opens: its order drawn, its customer's walk-in and the first hint.
+struct Opening {
+  int orders;       // drawn from 1 to `orders`
+  float drawAfter;  // 0: at once
+  float walkAfter;  // 0: at once
+  CustomerOrder customer;
+  float hintAfter;  // from the bubble's close
+  struct FirstHint {
+    const char* hand;  // none where the child chooses
+    const char* item;  // by name, or by tag where `tagged`
+    const char* target;
+    bool tagged = false;
+  } hint;
+};
 
 // The grills' four sauces: the bottle's tag, its drip, the layer it leaves on the dish, and where
 // the bottle rests on the counter.

@@ -38,6 +38,17 @@ constexpr std::array<Bowl, 3> kBowls = {{
 constexpr float kBowlShelfX = -12.9f, kBowlShelfY = 0.58f;
 constexpr float kShelfX = -12.609f, kShelfY = 0.246f;
 
+const Opening kOpening{
+    .orders = 4,
+    .drawAfter = 0.1f,
+    .walkAfter = 2.1f,
+    .customer = {.customer = "women_ch",
+                 .walk = {.x = -2.44f, .y = -0.16f, .scale = 0.2f, .time = 4.7f},
+                 .pause = 0.1f,
+                 .bubble = {.scale = 2, .opening = 3, .shown = 4.2f}},
+    .hintAfter = 0.2f,
+    .hint = {.hand = "hand_1", .item = "Tomato_Bowl", .target = "Oven_T_collider"}};
+
 }  // namespace
 
 void Traditional::start() {
@@ -63,13 +74,17 @@ void Traditional::serveOrder(int order) {
 }
 
 StepChain Traditional::Random_Function() {
-  co_await seconds(0.1);
-  radom = world().random().range(1, 5);
+  co_await drawOrder(kOpening, radom);
   serveOrder(radom);
 }
 
 StepChain Traditional::Start_Action() {
-  co_await seconds(2.1);
+  co_await welcome(kOpening);
+  bobHints();
+}
+
+// The doors open before the customer comes in.
+StepChain Traditional::comeIn() {
   Object right = find("right-door");
   Object left = find("left-door");
   moveLocal(right, -1.42f, 2.27f, 2.7f);
@@ -79,14 +94,6 @@ StepChain Traditional::Start_Action() {
   right.sprite().order = 1;
   left.sprite().order = 1;
   stage::setAnimator("women_ch", true);
-  co_await takeOrder(*this, {.customer = "women_ch",
-                             .walk = {.x = -2.44f, .y = -0.16f, .scale = 0.2f, .time = 4.7f},
-                             .pause = 0.1f,
-                             .bubble = {.scale = 2, .opening = 3, .shown = 4.2f}});
-  co_await seconds(0.2);
-
-  hintFor(find("hand_1"), find("Tomato_Bowl"), find("Oven_T_collider"));
-  bobHints();
 }
 
 StepChain Traditional::Next_Btn() {

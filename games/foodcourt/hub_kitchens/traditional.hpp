@@ -24,6 +24,9 @@ class Traditional : public HintedKitchen {
         .field("Indian", &Traditional::Indian)
         .message("Next_Btn", &Traditional::Next_Btn);
   }
+
+ protected:
+  StepChain comeIn() override;
 };
 
 // The pot ("Oven_T_collider") takes the three vegetable bowls, by name.

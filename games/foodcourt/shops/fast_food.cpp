@@ -53,6 +53,16 @@ const GrillPlan kFastFood{
             .time = 0.3f,
             .ease = Ease::easeOutBounce},
 };
+const Opening kOpening{
+    .orders = 3,
+    .drawAfter = 0.001f,
+    .walkAfter = 2.1f,
+    .customer = {.customer = "women_ch",
+                 .walk = {.x = -2.91f, .y = -0.89f, .scale = 0.25f, .time = 4.7f},
+                 .pause = 0,
+                 .bubble = {.scale = 2, .opening = 2.7f, .shown = 4.7f}},
+    .hintAfter = 0,
+    .hint = {.hand = "hand_1", .item = "meat_1", .target = "oven_collider"}};
 // The cooking fade, per copy and frame, and the burnt look's alpha that makes the customer sad.
 constexpr float kCookStep = 0.005f;
 constexpr float kSad = 0.25f;
@@ -118,8 +128,7 @@ void Fast_Food::start() {
 }
 
 StepChain Fast_Food::Random_Function() {
-  co_await seconds(0.001);
-  radom = world().random().range(1, 4);
+  co_await drawOrder(kOpening, radom);
   (radom == 2 ? Burger : Sandwich).setActive(true);
   co_await seconds(0.001);
   run(Random_Function_Patties());
@@ -143,11 +152,11 @@ void Fast_Food::givePatties(int kind) {
 }
 
 StepChain Fast_Food::Start_Action() {
-  co_await seconds(2.1);
-  co_await takeOrder(*this, {.customer = "women_ch",
-                             .walk = {.x = -2.91f, .y = -0.89f, .scale = 0.25f, .time = 4.7f},
-                             .pause = 0,
-                             .bubble = {.scale = 2, .opening = 2.7f, .shown = 4.7f}});
+  return welcome(kOpening);
+}
+
+// The grill is shown once the order is in.
+StepChain Fast_Food::ordered() {
   bobHints();
   for (const char* drip : {"Mus_d", "G_d", "M_d", "T_d"}) pulse(find(drip), 1.5f, 0.3f);
   co_await seconds(0.1);
@@ -155,7 +164,6 @@ StepChain Fast_Food::Start_Action() {
 
   find("fries_closed_door").rotateTo({.x = -82.1f, .y = 1.1f, .time = 2.7f, .local = true});
   co_await seconds(2.7);
-  hintFor(find("hand_1"), find("meat_1"), find("oven_collider"));
 }
 
 StepChain Fast_Food::Replay() {

@@ -29,6 +29,9 @@ class Fast_Food : public HintedKitchen {
         .message("Replay", &Fast_Food::Replay)
         .message("Next_Btn", &Fast_Food::Next_Btn);
   }
+
+ protected:
+  StepChain ordered() override;
 };
 
 // The fast food's grill ("oven_collider") and plate ("plate"): the patty cooks where it lies,

@@ -30,6 +30,18 @@ constexpr std::array<Flavour, kFlavours> kFlavourTable = {{
     {"tu", "Ice_Demo_Tu", 1.52f, -0.17f},
 }};
 
+// The child chooses the order: the girl shows none, and no hint waits for her.
+const Opening kOpening{
+    .orders = 0,
+    .drawAfter = 0,
+    .walkAfter = 0.1f,
+    .customer = {.customer = "Girl_Ch",
+                 .walk = {.x = -0.04f, .y = -0.03f, .scale = 0.5f, .time = 6.7f},
+                 .pause = 0,
+                 .bubble = {.scale = 0, .opening = 0, .shown = 0, .name = nullptr}},
+    .hintAfter = 0,
+    .hint = {.hand = nullptr, .item = nullptr, .target = nullptr}};
+
 std::string numbered(const char* prefix, int n) {
   return prefix + std::to_string(n);
 }
@@ -47,8 +59,11 @@ void Scene_Ice_Cream::start() {
 
 StepChain Scene_Ice_Cream::Start_Action() {
   bobHints();
-  co_await seconds(0.1);
+  co_await welcome(kOpening);
+}
 
+// The doors open before the girl comes in.
+StepChain Scene_Ice_Cream::comeIn() {
   Object left = find("left_door");
   Object right = find("right_door");
   left.moveTo({.x = -2.29f, .time = 2.7f, .local = true});
@@ -59,12 +74,11 @@ StepChain Scene_Ice_Cream::Start_Action() {
   right.sprite().order = 1;
   co_await seconds(0.3);
 
-  Object girl = find("Girl_Ch");
-  girl.animator().enabled = true;
-  walkIn(girl, -0.04f, -0.03f, 0.5f, 6.7f);
-  co_await seconds(6.7);
+  find("Girl_Ch").animator().enabled = true;
+}
 
-  arrive(girl);
+// She waves at the cones, which are then to be chosen.
+StepChain Scene_Ice_Cream::ordered() {
   find("left-hand").rotateTo({.z = 40, .time = 0.7f, .local = true});
   co_await seconds(1.1);
 

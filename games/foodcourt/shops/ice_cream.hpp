@@ -26,6 +26,10 @@ class Scene_Ice_Cream : public HintedKitchen {
         .message("Next_Btn", &Scene_Ice_Cream::Next_Btn);
   }
 
+ protected:
+  StepChain comeIn() override;
+  StepChain ordered() override;
+
  private:
   bool coneChosen_ = false;
   bool flavourChosen_ = false;

@@ -50,6 +50,19 @@ constexpr std::array<Piece, 16> kPieces = {{
 constexpr int kCheese = 12;
 constexpr int kLast = 15;
 
+const Opening kOpening{.orders = 3,
+                       .drawAfter = 0.1f,
+                       .walkAfter = 0,
+                       .customer = {.customer = "Character",
+                                    .walk = {.x = -2.97f, .y = 1.25f, .scale = 0.3f, .time = 4.7f},
+                                    .pause = 1.3f,
+                                    .bubble = {.scale = 2.7f,
+                                               .opening = 1.1f,
+                                               .shown = 4.7f,
+                                               .name = "Margretta-Pizza-Please!!!"}},
+                       .hintAfter = 0,
+                       .hint = {.hand = "hand_1", .item = "tomato-sauce", .target = "pizza-dough"}};
+
 void zoomOnDough() {
   stage::zoom("Back_Ground", 4.7f, -0.07f, 2, 1);
 }
@@ -84,8 +97,7 @@ void Pizza_Scene::dress(int order) {
 }
 
 StepChain Pizza_Scene::Randoms() {
-  co_await seconds(0.1);
-  radom = world().random().range(1, 4);
+  co_await drawOrder(kOpening, radom);
   dress(radom);
 }
 
@@ -104,6 +116,17 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   walkedIn_ = true;
   // The sign has done its work: it leaves and is a button no more.
   stage::setButton("Margherita_Pizza", false);
+  co_await welcome(kOpening);
+  co_await seconds(1.5);
+
+  // A bottle already on the dough is left still.
+  Object bottle = find("tomato-sauce");
+  if (carriable(bottle))
+    bottle.shake({.amount = {0, 0, -15}, .time = 0.2f, .loop = Loop::pingPong});
+}
+
+// The sign leaves with a sparkle before the customer comes in.
+StepChain Pizza_Scene::comeIn() {
   co_await seconds(0.1);
   stage::sound("clicks");
   for (const char* hit : {"hit", "hit1", "hit2"}) stage::burst(hit);
@@ -113,26 +136,16 @@ StepChain Pizza_Scene::Marghetto_Pizza() {
   co_await seconds(1.6);
 
   stage::hide("alpha");
-  co_await takeOrder(
-      *this,
-      {.customer = "Character",
-       .walk = {.x = -2.97f, .y = 1.25f, .scale = 0.3f, .time = 4.7f},
-       .pause = 1.3f,
-       .bubble = {
-           .scale = 2.7f, .opening = 1.1f, .shown = 4.7f, .name = "Margretta-Pizza-Please!!!"}});
+}
+
+// The pizza things come onto the counter, and the sauce is to hand.
+StepChain Pizza_Scene::ordered() {
   co_await seconds(0.5);
 
   moveLocal(find("All_Mar"), -2.46f, -1.08f, 1.5f);
   co_await seconds(1.5);
 
-  Object bottle = find("tomato-sauce");
-  bottle.collider().enabled = true;
-  hintFor(find("hand_1"), bottle, find("pizza-dough"));
-  co_await seconds(1.5);
-
-  // A bottle already on the dough is left still.
-  if (carriable(bottle))
-    bottle.shake({.amount = {0, 0, -15}, .time = 0.2f, .loop = Loop::pingPong});
+  find("tomato-sauce").collider().enabled = true;
 }
 
 StepChain Pizza_Scene::Replay() {

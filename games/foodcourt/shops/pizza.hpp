@@ -26,6 +26,10 @@ class Pizza_Scene : public HintedKitchen {
         .message("Next_Btn", &Pizza_Scene::Next_Btn);
   }
 
+ protected:
+  StepChain comeIn() override;
+  StepChain ordered() override;
+
  private:
   bool walkedIn_ = false;
 };
