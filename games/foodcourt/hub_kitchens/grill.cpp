@@ -101,35 +101,45 @@ StepChain Grill::cook(Object meat) {
   showCooking(meat, true);
   co_await seconds(g.cooking);
 
-  if (p.cooking == Cooking::inPlace) showCooking(meat, false);
-  zoomOut();
-  co_await seconds(g.zoomingBack);
-
-  find("heats").audio().stop();
   if (p.cooking == Cooking::inPlace)
-    handBack(meat);
+    co_await cookedInPlace(meat);
   else
-    stage::show(p.plateHand);
-  co_await seconds(g.handAhead);
-
-  if (p.cooking == Cooking::apart) co_await takeMeatsPlace(meat);
+    co_await cookedApart(meat);
   setBurning(true);
 }
 
-// The meat cooked where it lies is the child's again, for the plate.
-void Grill::handBack(Object meat) {
+// The meat stops cooking as the view leaves it, and is the child's again, for the plate.
+StepChain Grill::cookedInPlace(Object meat) {
+  showCooking(meat, false);
+  co_await viewLeavesGrill();
+
   meat.collider().enabled = true;
   letCarry(meat);
   stage::setCollider("plate", true);
   hintFor(find(plan().plateHand), meat, find("plate"));
+  co_await seconds(plan().grill.handAhead);
 }
 
-StepChain Grill::takeMeatsPlace(Object meat) {
+// The plate's hand shows while the cooked piece still cooks over the meat; then the piece can be
+// carried.
+StepChain Grill::cookedApart(Object meat) {
+  co_await viewLeavesGrill();
+
+  stage::show(plan().plateHand);
+  co_await seconds(plan().grill.handAhead);
+
   showCooking(meat, false);
   co_await seconds(0.1);
 
   stage::burst("hit");
   letCarry(find(plan().piece));
+}
+
+StepChain Grill::viewLeavesGrill() {
+  zoomOut();
+  co_await seconds(plan().grill.zoomingBack);
+
+  find("heats").audio().stop();
 }
 
 StepChain Grill::serve(Object piece) {

@@ -75,8 +75,9 @@ class Grill : public Script {
  private:
   StepChain entered(Object other);
   StepChain cook(Object meat);
-  void handBack(Object meat);
-  StepChain takeMeatsPlace(Object meat);
+  StepChain cookedInPlace(Object meat);
+  StepChain cookedApart(Object meat);
+  StepChain viewLeavesGrill();
   void burnFade();
   void offerDustbin();
   StepChain serve(Object piece);
