@@ -243,14 +243,17 @@ void markKitchen(int marker) {
 }
 
 void openRatePage(World& w) {
+  stage::sound("clicks");
   w.system().openLink(links(w).rate);
 }
 
 void openTitleRatePage(World& w) {
+  stage::sound("clicks");
   w.system().openLink(links(w).rateFoodCourtTitle);
 }
 
 void openMoreGames(World& w) {
+  stage::sound("clicks");
   w.system().openLink(links(w).more);
 }
 

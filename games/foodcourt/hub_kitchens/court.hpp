@@ -129,7 +129,7 @@ void openDirect(World& w, const std::string& scene, int sceneNumber);
 void markHub(Shop shop);
 void markKitchen(int marker);  // 1 to 5
 
-// The store pages of the settings; the title has a rate page of its own.
+// The store pages of the settings, each opened with a click; the title has a rate page of its own.
 void openRatePage(World& w);
 void openTitleRatePage(World& w);
 void openMoreGames(World& w);

@@ -102,12 +102,10 @@ StepChain SelectionSceneGame3::Home_Btn() {
 }
 
 void SelectionSceneGame3::rateUs() {
-  stage::sound("clicks");
   openRatePage(world());
 }
 
 void SelectionSceneGame3::moreGames() {
-  stage::sound("clicks");
   openMoreGames(world());
 }
 

@@ -56,12 +56,10 @@ void Main_3::next() {
 }
 
 void Main_3::rateUs() {
-  stage::sound("clicks");
   openTitleRatePage(world());
 }
 
 void Main_3::moreGames() {
-  stage::sound("clicks");
   openMoreGames(world());
 }
 
