@@ -127,6 +127,8 @@ class World {
   void pauseTweens(Object o, bool paused);
   void stopTweens(Object o);
   bool tweening(Object o, TweenKind kind) const;
+  // Where a move that runs once lands, in the world; where the object stands if none runs.
+  glm::vec3 moveLandsAt(Object o) const;
 
   // --- scenes
   void setSceneBook(SceneBook* book) { book_ = book; }

@@ -112,6 +112,17 @@ bool World::tweening(Object o, TweenKind kind) const {
                      [&](auto& t) { return t->index == o.id() && t->kind == kind; });
 }
 
+glm::vec3 World::moveLandsAt(Object o) const {
+  for (const auto& t : tweens_) {
+    if (t->index != o.id() || !alive(t->index, t->gen) || t->kind != TweenKind::move ||
+        t->request.loop != Loop::none)
+      continue;
+    if (!t->request.local || !o.parent()) return t->to;
+    return glm::vec3(o.parent().worldMatrix() * glm::vec4(t->to, 1));
+  }
+  return o.worldPosition();
+}
+
 void World::tweenPhase(double dt) {
   std::vector<TweenRun*> runs;
   for (auto& t : tweens_) runs.push_back(t.get());

@@ -114,8 +114,13 @@ void liftOnTake(Object item, const std::vector<Object>& kind) {
 }
 
 void holdBack(const std::vector<Object>& items, bool held) {
-  for (Object o : items)
-    if (Drag* d = o.findScript<Drag>()) d->setEnabled(!held);
+  for (Object o : items) {
+    Drag* d = o.findScript<Drag>();
+    if (!d) continue;
+    // One in the hand is let go first, so that it lands by the kitchen's rules.
+    if (held && d->enabled() && o.world().pressedObject() == o) d->onMouseUp();
+    d->setEnabled(!held);
+  }
 }
 
 void stopCarry(Object o) {

@@ -32,7 +32,8 @@ class SnapDrag : public Script {
     offset = object().worldPosition() - pointer();
     world().system().cursorVisible = true;
     raise(ActionDownEvent);
-    GameManager::Instance().is_old_position = object().worldPosition();
+    // An item taken while it slides in goes back to where the slide ends.
+    GameManager::Instance().is_old_position = world().moveLandsAt(object());
   }
   void onMouseDrag() override {
     glm::vec3 p = pointer() + offset;

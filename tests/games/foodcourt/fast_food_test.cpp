@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "games/foodcourt/hub_kitchens/court.hpp"
 #include "games/foodcourt/shops/fast_food.hpp"
 #include "games/foodcourt/shops/serving.hpp"
 #include "shell/game_manager.hpp"
@@ -209,6 +210,35 @@ TEST(FastFood, ToppingHintStaysWhileAToppingIsLeft) {
   s.run(2.6);
   EXPECT_FALSE(s["hand_2"].sprite().enabled);
   EXPECT_TRUE(s["hand_3"].sprite().enabled);
+}
+
+// Held back for the plate's close-up, a topping in the hand is let go by the kitchen's rules,
+// not frozen where the finger was: over another topping, it goes back where it was taken.
+TEST(FastFood, AToppingInTheHandWhenToppingsAreHeldBackIsLetGo) {
+  Stage s;
+  s.add({"cocumber_1", "olive_1"});
+  const std::vector<Object> toppings{s["cocumber_1"], s["olive_1"]};
+  for (Object t : toppings) {
+    s.carriable(t.name());
+    t.collider().enabled = true;
+    liftOnTake(t, toppings);
+  }
+  const glm::vec3 home{2, -2, 0};
+  s["cocumber_1"].setWorldPosition(home);
+  s["olive_1"].setWorldPosition({-2, -2, 0});
+  World& w = s.world();
+  w.input().mouseMove(w.worldToScreen(home));
+  w.input().mouseButton(true);
+  s.frames(1);
+  w.input().mouseMove(w.worldToScreen(toppings[1].worldPosition()));
+  s.frames(2);
+  ASSERT_EQ(w.pressedObject(), toppings[0]);
+  holdBack(toppings, true);
+  EXPECT_EQ(toppings[0].worldPosition(), home);
+  w.input().mouseButton(false);
+  s.frames(2);
+  holdBack(toppings, false);
+  EXPECT_EQ(toppings[0].worldPosition(), home);
 }
 
 // The patty moved about before its hint: the hint starts on it where it lies and ends on the

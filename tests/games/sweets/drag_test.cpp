@@ -91,5 +91,22 @@ TEST(Mixer, IsNeverDraggedBelowTheRim) {
   EXPECT_EQ(grinder.worldPosition(), glm::vec3(3, 4, 0.5f));
 }
 
+// Taken while it slides in and let go once the slide is over, it goes back to its place, never to
+// where the finger met it on the way (which may be out of view).
+TEST(Mixer, TakenWhileItSlidesInGoesBackToItsPlace) {
+  Kitchen k;
+  for (const char* n : {"dragsound", "hand6", "hand7", "tool1"})
+    k.put(n).collider().enabled = false;
+  Object grinder = k.put("grinder", {10, 4, 0.5f});
+  grinder.addScript<Drag1>();
+  grinder.moveTo({.x = 3, .time = 1.5f});
+  k.wait(0.3);
+  k.press("grinder");
+  k.wait(2);
+  k.release();
+  EXPECT_NEAR(grinder.worldPosition().x, 3, 1e-4f);
+  EXPECT_NEAR(grinder.worldPosition().y, 4, 1e-4f);
+}
+
 }  // namespace
 }  // namespace sm::sweets::test
