@@ -19,6 +19,26 @@ void zoomOut() {
   stage::zoom("Back_Ground", 0, 0, 1, 1);
 }
 
+constexpr float kClearance = 6;  // px left between a risen piece and the dustbin
+
+// Whether the piece, left lying on the closed dustbin, rises clear of it: the bin takes only what
+// the child puts in.
+bool risesOffDustbin(Object piece) {
+  World& w = piece.world();
+  if (w.tweening(piece, World::TweenKind::move)) return true;
+  if (!carriable(piece) || w.pressedObject() == piece) return false;
+  glm::vec2 lo, hi, binLo, binHi;
+  w.colliderScreenBox(piece, lo, hi);
+  w.colliderScreenBox(w.find("collider_basket"), binLo, binHi);
+  if (hi.x < binLo.x || binHi.x < lo.x || hi.y < binLo.y || binHi.y < lo.y) return false;
+  glm::vec2 viewLo, viewHi;
+  w.view(viewLo, viewHi);
+  const float perPixel = 2 * w.mainCamera().camera().halfHeight / (viewHi.y - viewLo.y);
+  const float rise = (hi.y - binLo.y + kClearance) * perPixel;
+  piece.moveTo({.y = piece.worldPosition().y + rise, .time = 0.25f});
+  return true;
+}
+
 }  // namespace
 
 void Grill::update() {
@@ -36,6 +56,7 @@ void Grill::burnFade() {
 }
 
 void Grill::offerDustbin() {
+  if (risesOffDustbin(find(plan().piece))) return;
   stage::hide(plan().plateHand);
   stage::show("hand_dustbin");
   stage::setCollider("plate", false);

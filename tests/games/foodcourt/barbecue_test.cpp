@@ -285,6 +285,24 @@ TEST(Barbecue, BurntPieceGoesToTheDustbinAndReplayComes) {
   EXPECT_EQ(s.world().prefs().getInt("barbq_p"), 0);
 }
 
+// Left lying on the closed dustbin, the piece is not thrown away by itself when it burns: it
+// rises clear of the bin, and goes in when the child puts it there.
+TEST(Barbecue, APieceLeftOnTheDustbinRisesClearOfItWhenItBurns) {
+  Barbecue b;
+  Stage& s = b.s;
+  b.cook();
+  s["roast_ready"].setWorldPosition(s["collider_basket"].worldPosition());
+  const std::size_t unheld = s.world().unheldEnters();
+  s.run(4);
+  EXPECT_TRUE(s["collider_basket"].collider().enabled);
+  EXPECT_TRUE(s["hand_dustbin"].sprite().enabled);
+  EXPECT_NE(s["roast_ready"].parent(), s["collider_basket"]);
+  EXPECT_EQ(s.world().unheldEnters(), unheld);
+  s.drop("roast_ready", "collider_basket");
+  s.run(1.9);
+  EXPECT_EQ(s["roast_ready"].parent(), s["collider_basket"]);
+}
+
 // The piece laid on the plate in each frame around the burn.
 TEST(Barbecue, DropAroundTheBurnIsServedOrRefusedWhole) {
   std::vector<int> frames;
