@@ -96,7 +96,7 @@ Steps finale() {
 
 }  // namespace
 
-const Pairs& collider111::pairs() {
+const Pairs& giftCookieBatter() {
   static const Pairs table = batter({
       .knifeReady = {colliderOn("packet_piece")},
       .afterPowder = sugarPotComes(),
@@ -106,7 +106,7 @@ const Pairs& collider111::pairs() {
 }
 
 // A spoonful of sprinkles from the jar goes in after the sugar.
-const Pairs& collider11::pairs() {
+const Pairs& cookieBatter() {
   static const Pairs table = batter({
       .afterPowder = sugarPotComes(),
       .afterSugar = slideIn({move("fly", {.x = 3.1f, .time = 1.5f, .ease = elastic})}, 1.7,
@@ -126,7 +126,7 @@ const Pairs& collider11::pairs() {
 }
 
 // Butter goes through the crusher before the sugar.
-const Pairs& collider1111::pairs() {
+const Pairs& donutBatter() {
   static const Pairs table = batter({
       .milkLevel = 0.77f,
       .powderHeight = 1.5f,
@@ -143,28 +143,24 @@ const Pairs& collider1111::pairs() {
   return table;
 }
 
-const Mix& collider22::mix() {
+const Mix& cookieMix() {
   static const Mix table = mixToBlender({"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1"}, {"mat2"});
   return table;
 }
-const Mix& collider222::mix() {
+const Mix& giftCookieMix() {
   static const Mix table = mixToBlender({"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1"}, {});
   return table;
 }
-const Mix& collider2222::mix() {
+const Mix& donutMix() {
   static const Mix table = mixToBlender({"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1", "b1"}, {});
   return table;
 }
 
-const Pairs& collider33::pairs() {
+const Pairs& cookieOven() {
   static const Pairs table = {loadOven({})};
   return table;
 }
-const Pairs& collider333::pairs() {
-  static const Pairs table = {loadOven({})};
-  return table;
-}
-const Pairs& collider3333::pairs() {
+const Pairs& donutOvenAndCrusher() {
   static const Act noteCrushed = [](Stage& s) { s.self.world().log().line("here"); };
   static const Pairs table = {
       loadOven({}),
@@ -183,7 +179,7 @@ const Pairs& collider3333::pairs() {
   return table;
 }
 
-const Pairs& collider44::pairs() {
+const Pairs& cookieDecoration() {
   static const Pairs table = {
       bakedSweetOnTable(),
       pipeCone({"con1", "cone4", "cone11", 5.1}, coneComes("con2")),
@@ -198,7 +194,7 @@ const Pairs& collider44::pairs() {
 }
 
 // The gift cookies end with the faces list coming in, not the finale.
-const Pairs& collider444::pairs() {
+const Pairs& giftCookieDecoration() {
   static const Pairs table = {
       bakedSweetOnTable(),
       pipeCone({"con1", "cone1", "cone11", 5.1}, coneComes("con2")),
@@ -215,7 +211,7 @@ const Pairs& collider444::pairs() {
   return table;
 }
 
-const Pairs& collider4444::pairs() {
+const Pairs& donutDecoration() {
   static const Pairs table = {
       bakedSweetOnTable(),
       pipeCone({"con1", "cone4", "cone11", 5.1}, coneComes("conn4")),
@@ -230,7 +226,7 @@ const Pairs& collider4444::pairs() {
   return table;
 }
 
-const Pairs& collidergif::pairs() {
+const Pairs& giftBox() {
   static const Pairs table = {
       {"collider_gif",
        "bowl",
@@ -242,7 +238,7 @@ const Pairs& collidergif::pairs() {
   return table;
 }
 
-const Pairs& colliderbody::pairs() {
+const Pairs& friendTakesGift() {
   static const Act carriedByFriend = [](Stage& s) { s.dropped.setParent(s["body"]); };
   static const Pairs table = {
       {"body", "ggg",

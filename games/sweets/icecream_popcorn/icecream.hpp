@@ -65,30 +65,23 @@ struct icecream_making2 : IceCreamKitchen<icecream_making2> {
 };
 
 // The batter zones: egg, milk, the packet, sugar, chocolate, the jar's spoon, then the cream.
-struct collider1_ice : PairTrigger<collider1_ice> {
-  static const Pairs& pairs();
-};
-struct collider1_ice1 : PairTrigger<collider1_ice1> {
-  static const Pairs& pairs();
-};
+const Pairs& starsBatter();
+const Pairs& kiwiBatter();
+struct collider1_ice : PairTrigger<starsBatter> {};
+struct collider1_ice1 : PairTrigger<kiwiBatter> {};
 
 // The hand mixer; when the batter is smooth the cream cone comes.
-struct collider2_ice : MixerTrigger<collider2_ice> {
-  static const Mix& mix();
-};
-struct collider2_ice1 : MixerTrigger<collider2_ice1> {
-  static const Mix& mix();
-};
+const Mix& starsMix();
+const Mix& kiwiMix();
+struct collider2_ice : MixerTrigger<starsMix> {};
+struct collider2_ice1 : MixerTrigger<kiwiMix> {};
 
 // The machine's pipe: the bowl pours in and the cone starts turning.
-struct colliderpipe : PairTrigger<colliderpipe> {
-  static const Pairs& pairs();
-};
+const Pairs& creamPipe();
+struct colliderpipe : PairTrigger<creamPipe> {};
 
 // The oven and the decorations, for a kitchen that offers its oven door.
-struct collider3_ice : PairTrigger<collider3_ice> {
-  static const Pairs& pairs() { return collider3::pairs(); }
-};
+struct collider3_ice : PairTrigger<cakeOven> {};
 struct collider4_ice : collider4 {
   static void describe(Describe<collider4_ice>& d) {
     d.field("unicon1", static_cast<Object collider4_ice::*>(&collider4::unicon1))

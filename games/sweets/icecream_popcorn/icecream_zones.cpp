@@ -79,7 +79,7 @@ Mix mixThen(const std::string& layer) {
 
 }  // namespace
 
-const Pairs& collider1_ice::pairs() {
+const Pairs& starsBatter() {
   static const Pairs table = batter({.jar = "pinkjar",
                                      .button = "capp",
                                      .hand = "jarhand",
@@ -94,7 +94,7 @@ const Pairs& collider1_ice::pairs() {
   return table;
 }
 
-const Pairs& collider1_ice1::pairs() {
+const Pairs& kiwiBatter() {
   static const Pairs table = batter({.jar = "fly",
                                      .button = "tap",
                                      .hand = "flyhand",
@@ -109,17 +109,17 @@ const Pairs& collider1_ice1::pairs() {
   return table;
 }
 
-const Mix& collider2_ice::mix() {
+const Mix& starsMix() {
   static const Mix table = mixThen("pink_layer3");
   return table;
 }
 
-const Mix& collider2_ice1::mix() {
+const Mix& kiwiMix() {
   static const Mix table = mixThen("mat2");
   return table;
 }
 
-const Pairs& colliderpipe::pairs() {
+const Pairs& creamPipe() {
   static const Pairs table = {
       {"pipe",
        "bowl7",

@@ -154,7 +154,7 @@ StepChain popcorn_making::handle_fun() {
   return perform(*this, turnHandle);
 }
 
-const Pairs& collider1_scene5::pairs() {
+const Pairs& popcornBowl() {
   static const Pairs table = {
       flavour("redd", "red_f", "milk_anim1", "red_ff", 1.1, bottleIn("bluee"), "bluee"),
       flavour("bluee", "blue_f", "milk_anim2", "blue_ff", 1.1, bottleIn("pinkk"), "pinkk"),

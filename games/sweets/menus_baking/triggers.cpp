@@ -65,7 +65,7 @@ Steps withFinale(Steps steps) {
 
 // The cake's batter: egg, milk, two powders each cut open first, sugar, the blender's
 // strawberries, then into the tin.
-const Pairs& collider1::pairs() {
+const Pairs& cakeBatter() {
   static const Pairs table = {
       crackEgg(),
       pourCarton({"milk_pack", 91.43f, {1.54f, 1.18f}},
@@ -108,7 +108,7 @@ const Pairs& collider1::pairs() {
   return table;
 }
 
-const Mix& collider2::mix() {
+const Mix& cakeMix() {
   static const Mix table = [] {
     Mix m = handMixing({"bowl7_mixlayer_aim3", "bowl7_mixlayer_aim1", "baking_powder_layer1"},
                        {{{animatorOn("grinder_machine"), sound("flying")}, 3},
@@ -120,12 +120,12 @@ const Mix& collider2::mix() {
   return table;
 }
 
-const Pairs& collider3::pairs() {
+const Pairs& cakeOven() {
   static const Pairs table = {loadOven({move("cake_tough", {.y = -1.791f, .time = 0.11f})})};
   return table;
 }
 
-const Pairs& collider4::pairs() {
+const Pairs& cakeDecoration() {
   static const Act unicornOnTop = [](Stage& s) {
     auto& zone = static_cast<collider4&>(s.self);
     zone.unicon2.setActive(false);

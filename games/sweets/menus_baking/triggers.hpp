@@ -32,13 +32,16 @@ Act undrag(std::string name) {
   return [name = std::move(name)](Stage& s) { s[name].destroyScript<Drag>(); };
 }
 
-// A drop zone of a baking scene: every drop that matches a pair runs that pair's steps, side
-// by side with any that still run. A member that says `byTag` knows its items by their tag.
-template <class Member>
+// How a drop zone knows the items it takes: by their names, or by their tags.
+enum class Knows { names, tags };
+
+// A drop zone of a baking scene, whose table says what it takes: every drop that matches a pair
+// runs that pair's steps, side by side with any that still run.
+template <const Pairs& (*table)(), Knows knows = Knows::names>
 class PairTrigger : public Script {
  public:
   void onTriggerEnter(Object other) override {
-    for (const Pair& p : Member::pairs()) {
+    for (const Pair& p : table()) {
       if (object().name() == p.own && known(other) == p.other) {
         run(perform(*this, p.steps, other));
         return;
@@ -48,8 +51,7 @@ class PairTrigger : public Script {
 
  private:
   static std::string known(Object other) {
-    if constexpr (requires { Member::byTag; }) return other.tag();
-    return other.name();
+    return knows == Knows::tags ? other.tag() : other.name();
   }
 };
 
@@ -120,17 +122,18 @@ Step mixerAway();
 // and the powder shrinks; once it is smooth the mixer flies off and `then` follows.
 Mix handMixing(std::vector<std::string> layerAnimators, Steps then);
 
-template <class Member>
+// A mixing zone, whose table says what mixes there.
+template <const Mix& (*mix)()>
 class MixerTrigger : public Script {
  public:
   void onTriggerEnter(Object other) override {
     if (!mixing(other)) return;
-    const Mix& m = Member::mix();
+    const Mix& m = mix();
     for (const auto& p : m.particles) find(p).particles().play();
     for (const auto& s : m.sounds) find(s).audio().play();
   }
   void onTriggerStay(Object other) override {
-    const Mix& m = Member::mix();
+    const Mix& m = mix();
     if (mixing(other)) stir(m);
     if (finished_ || find(m.filling).sprite().color.a < 1) return;
     finished_ = true;
@@ -138,7 +141,7 @@ class MixerTrigger : public Script {
   }
   void onTriggerExit(Object other) override {
     if (!mixing(other)) return;
-    const Mix& m = Member::mix();
+    const Mix& m = mix();
     for (const auto& s : m.sounds) find(s).audio().stop();
     for (const auto& p : m.particles) find(p).particles().stop();
     for (const auto& a : m.layerAnimators) find(a).animator().enabled = false;
@@ -147,7 +150,7 @@ class MixerTrigger : public Script {
 
  private:
   bool mixing(Object other) const {
-    const Mix& m = Member::mix();
+    const Mix& m = mix();
     return object().name() == m.zone && other.name() == m.tool;
   }
   void stir(const Mix& m) {
@@ -171,20 +174,17 @@ class MixerTrigger : public Script {
 };
 
 // The cake scene's four zones.
-struct collider1 : PairTrigger<collider1> {
-  static const Pairs& pairs();
-};
-struct collider2 : MixerTrigger<collider2> {
-  static const Mix& mix();
-};
-struct collider3 : PairTrigger<collider3> {
-  static const Pairs& pairs();
-};
-struct collider4 : PairTrigger<collider4> {
+const Pairs& cakeBatter();
+const Mix& cakeMix();
+const Pairs& cakeOven();
+const Pairs& cakeDecoration();
+struct collider1 : PairTrigger<cakeBatter> {};
+struct collider2 : MixerTrigger<cakeMix> {};
+struct collider3 : PairTrigger<cakeOven> {};
+struct collider4 : PairTrigger<cakeDecoration> {
   static void describe(Describe<collider4>& d) {
     d.field("unicon1", &collider4::unicon1).field("unicon2", &collider4::unicon2);
   }
-  static const Pairs& pairs();
   Object unicon1, unicon2;
 };
 
