@@ -19,7 +19,7 @@ struct ConeRoutines {
 struct ConeTable {
   const char *jarButton, *jarHand, *spoonHand, *jarHit, *spoon;
   glm::vec2 coneRests;
-  std::vector<Step> topping;  // the first three steps of the last handle
+  Steps topping;  // after the last handle is pulled
 };
 ConeRoutines coneRoutines(const ConeTable& table);
 

@@ -8,11 +8,23 @@
 
 namespace sm::sweets {
 
+Wait wait(double seconds) {
+  return {seconds};
+}
+
+Steps::Steps(std::initializer_list<Line> lines) {
+  for (const Line& line : lines)
+    beats_.insert(beats_.end(), line.beats_.begin(), line.beats_.end());
+}
+
 StepChain perform(Script& self, const Steps& steps, Object dropped) {
   Stage stage{self, dropped};
-  for (const Step& step : steps) {
-    for (const Act& act : step.acts) act(stage);
-    if (step.wait > 0) co_await seconds(step.wait);
+  for (const Steps::Beat& beat : steps) {
+    if (beat.act) {
+      beat.act(stage);
+    } else if (beat.wait > 0) {
+      co_await seconds(beat.wait);
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/world.hpp"
@@ -14,13 +16,43 @@ struct Stage {
   Object operator[](const std::string& name) const { return self.find(name); }
 };
 
-// One thing that happens on screen, then the next. A step's actions run in one frame.
+// One thing that happens on screen.
 using Act = std::function<void(Stage&)>;
-struct Step {
-  std::vector<Act> acts;
-  double wait = 0;
+
+// A pause between the things on screen.
+struct Wait {
+  double seconds;
 };
-using Steps = std::vector<Step>;
+Wait wait(double seconds);
+
+// A recipe, read top to bottom: one line per thing on screen, each wait on a line of its own.
+// The things between two waits happen in one frame; another recipe may stand as one line.
+class Steps {
+ public:
+  struct Beat {
+    Act act;  // none for a wait
+    double wait = 0;
+  };
+  class Line {
+   public:
+    template <class F>
+    requires std::is_invocable_v<F&, Stage&> Line(F act) : beats_{{Act(std::move(act))}} {}
+    Line(Wait w) : beats_{{{}, w.seconds}} {}
+    Line(const Steps& steps) : beats_(steps.beats_) {}
+
+   private:
+    friend class Steps;
+    std::vector<Beat> beats_;
+  };
+
+  Steps() = default;
+  Steps(std::initializer_list<Line> lines);
+  auto begin() const { return beats_.begin(); }
+  auto end() const { return beats_.end(); }
+
+ private:
+  std::vector<Beat> beats_;
+};
 
 // Runs the steps one after another; the steps must outlive the chain (recipes keep them).
 StepChain perform(Script& self, const Steps& steps, Object dropped = {});

@@ -55,9 +55,6 @@ class PairTrigger : public Script {
   }
 };
 
-// `then` follows `head`, its first step joining the last step of `head`.
-Steps continued(Steps head, Steps then);
-
 // The batter's drops, as every recipe makes them; `then` is what the recipe does next, ending
 // with the next hint hand.
 struct Pour {
@@ -68,19 +65,19 @@ struct Pour {
 // The egg cracks into the bowl; the milk carton slides in and its cap's hint shows.
 Pair crackEgg();
 // The carton tips and pours while `fill` grows; it turns to `tiltBack` and leaves.
-Pair pourCarton(const Pour& carton, Act fill, float tiltBack, Steps then);
+Pair pourCarton(const Pour& carton, const Act& fill, float tiltBack, const Steps& then);
 Pair cutPacket(const std::string& piece, const std::string& knife, const std::string& pack);
 // The packet tips, `dust` falls and `heap` grows; it turns back and leaves.
-Pair pourPacket(const Pour& packet, const std::string& dust, Act heap, Steps then);
+Pair pourPacket(const Pour& packet, const std::string& dust, const Act& heap, const Steps& then);
 // The spoon turns over the bowl at `at` and the sugar drops in; the sugar pot leaves.
-Pair tipSpoon(glm::vec2 at, Steps then);
+Pair tipSpoon(glm::vec2 at, const Steps& then);
 // The blender's jar tips and its contents change as `blend` says; the jar flies up.
-Pair emptyJar(glm::vec2 at, std::vector<Act> blend, Steps then);
+Pair emptyJar(glm::vec2 at, const Steps& blend, const Steps& then);
 // The mixing bowl tips into the cake tin while `pourOut` moves its layers; the bowl leaves.
-Pair emptyBowl(std::vector<Act> pourOut, Steps then);
+Pair emptyBowl(const Steps& pourOut, const Steps& then);
 
 // The bowl slides into the oven, which closes on it; then the oven's switch is live.
-Pair loadOven(std::vector<Act> too);
+Pair loadOven(const Steps& too = {});
 
 // Decorating on the baked sweet. A piping cone empties onto it, leaving `piping` there, while
 // `animator` plays; then `then` follows (the next cone, or the tray).
@@ -88,19 +85,18 @@ struct Cone {
   std::string cone, piping, animator;
   double wait;
 };
-Pair pipeCone(const Cone& c, Steps then);
+Pair pipeCone(const Cone& c, const Steps& then);
 // The next cone slides into reach and its hint shows.
 Steps coneComes(const std::string& cone);
 // The tray of sticks and toys slides in, after `first`.
-Steps trayComes(std::vector<Act> first = {});
+Steps trayComes(const Steps& first = {});
 // A stick or toy from the tray is put on the sweet as `placed`, then `then` follows.
-Pair placeOnSweet(const std::string& item, const std::string& placed, Steps then);
+Pair placeOnSweet(const std::string& item, const std::string& placed, const Steps& then);
 // The next tray item can be picked up.
 Steps itemReady(const std::string& item);
 
 // The end of every sweets making scene: the sweet shines, then more, rate and next come in.
-// Its first step joins the last step of the drop that ends the scene.
-Steps withFinale(Steps steps);
+Steps finale();
 
 // The mixing zone: while the tool stays inside, the mixed layer fills in and the loose layers
 // fade; once it is full the mixer leaves and the next machine comes.
@@ -116,11 +112,11 @@ struct Mix {
   std::vector<std::string> alsoFading;  // each fades from its own alpha
 };
 
-// The first step of a finished mix: the noise stops, the bowl sparkles, the mixer flies off.
-Step mixerAway();
+// A finished mix: the noise stops, the bowl sparkles, the mixer flies off.
+Steps mixerAway();
 // The hand mixer in the bowl, as every recipe mixes: the batter fills in while the milk fades
 // and the powder shrinks; once it is smooth the mixer flies off and `then` follows.
-Mix handMixing(std::vector<std::string> layerAnimators, Steps then);
+Mix handMixing(std::vector<std::string> layerAnimators, const Steps& then);
 
 // A mixing zone, whose table says what mixes there.
 template <const Mix& (*mix)()>
