@@ -66,7 +66,6 @@ Act buttonOn(std::string name);
 Act buttonOff(std::string name);
 Act animatorOn(std::string name);
 Act animatorOff(std::string name);
-Act activate(std::string name, bool on);
 Act destroyObject(std::string name);
 // The hint of an item or button that can be used as soon as it slides in: once a quick hand has
 // used it, the hint stays hidden.
@@ -88,9 +87,8 @@ Act move(std::string name, Tween t);
 Act scale(std::string name, Tween t);
 Act turn(std::string name, Tween t);
 
-// The dropped item: its own animator, its collider.
+// The dropped item's own animator.
 Act droppedAnimatorOn();
-Act droppedColliderOff();
 
 // Loads through the loading screen with a scene number.
 Act leaveFor(int sceneNumber);
