@@ -1,4 +1,5 @@
 #include "games/sweets/cookies_donut/kitchens.hpp"
+#include "games/sweets/menus_baking/triggers.hpp"
 #include "shell/stage.hpp"
 
 #include <utility>
@@ -37,21 +38,8 @@ const KitchenRoutines& cookies_making::routines() {
 }
 
 StepChain cookies_making::tap1() {
-  // clang-format off
-  static const Steps jarOpens = {
-      hide("flyhand"),
-      burst("hitfly"),
-      buttonOff("tap"),
-      animatorOn("tap"),
-      wait(1.5),
-      animatorOn("sp10"),
-      wait(1.5),
-      animatorOff("sp10"),
-      show("flyhand1"),
-      colliderOn("sp10"),
-  };
-  // clang-format on
-  return perform(*this, jarOpens);
+  static const Steps opens = jarOpens(sprinkleJar);
+  return perform(*this, opens);
 }
 
 const KitchenRoutines& cookies_making1::routines() {
@@ -86,23 +74,19 @@ const cookies_making1::List cookies_making1::giftsList{
 
 // The faces list has three pages, the gifts list four.
 StepChain cookies_making1::up_but_fun() {
-  static const Arrow a{"hi3", facesList, 1, 2, "up", "down"};
-  return scroll(a);
+  return scroll({"hi3", facesList, 1, 2, "up", "down"});
 }
 StepChain cookies_making1::down_but_fun() {
-  static const Arrow a{"hi4", facesList, -1, 0, "down", "up"};
-  return scroll(a);
+  return scroll({"hi4", facesList, -1, 0, "down", "up"});
 }
 StepChain cookies_making1::up_but_func() {
-  static const Arrow a{"hi3", giftsList, 1, 3, "cup", "cdown"};
-  return scroll(a);
+  return scroll({"hi3", giftsList, 1, 3, "cup", "cdown"});
 }
 StepChain cookies_making1::down_but_func() {
-  static const Arrow a{"hi4", giftsList, -1, 0, "cdown", "cup"};
-  return scroll(a);
+  return scroll({"hi4", giftsList, -1, 0, "cdown", "cup"});
 }
 
-StepChain cookies_making1::scroll(const Arrow& a) {
+StepChain cookies_making1::scroll(Arrow a) {
   find(a.sparkle).particles().play();
   int& page = this->*a.list.page;
   if (page == a.last) {

@@ -7,27 +7,6 @@ constexpr Ease bounce = Ease::easeInOutBounce;
 constexpr Ease elastic = Ease::easeInElastic;
 constexpr Ease dropIn = Ease::easeInBounce;
 
-// The hand mixer comes, and the bowl waits for it.
-Steps mixerComes() {
-  return {
-      sound("run"),
-      move("grinder", {.x = 3, .time = 1.5f, .ease = elastic}),
-      wait(1.7),
-      show("hand6"),
-      colliderOff("collider1"),
-      colliderOn("collider2"),
-  };
-}
-
-Steps sugarPotComes() {
-  return {
-      sound("run"),
-      move("sugar_pot", {.x = 2.9f, .time = 1.5f, .ease = elastic}),
-      wait(1.7),
-      hintFor("hand5", "sugar_pot_cap"),
-  };
-}
-
 // Where one recipe's batter differs.
 struct Batter {
   Steps knifeReady;
@@ -48,11 +27,7 @@ Pairs batter(const Batter& b) {
                  scale("bowl7_mixlayer_aim3", {.x = b.milkLevel, .y = b.milkLevel, .time = 5}),
                  -44.4f,
                  {
-                     sound("run"),
-                     move("knife", {.x = -1.79f, .time = 1.5f, .ease = elastic}),
-                     move("pack", {.x = 2.95f, .time = 1.5f, .ease = elastic}),
-                     wait(1.6),
-                     hintFor("hand4", "knife"),
+                     packetComes("knife", "pack"),
                      b.knifeReady,
                  }),
       cutPacket("packet_piece", "knife", "pack"),
@@ -145,29 +120,8 @@ const Pairs& giftCookieBatter() {
 const Pairs& cookieBatter() {
   static const Pairs table = batter({
       .afterPowder = sugarPotComes(),
-      .afterSugar =
-          {
-              sound("run"),
-              move("fly", {.x = 3.1f, .time = 1.5f, .ease = elastic}),
-              wait(1.7),
-              hintFor("flyhand", "tap"),
-          },
-      .beforeJar = {{"collider1",
-                     "sp10",
-                     {
-                         take<Drag_Game4>("flyhand1"),
-                         move("sp10", {.x = -3.86f, .y = 3.08f, .time = 0.3f, .ease = bounce}),
-                         wait(0.3),
-                         move("mat1", {.x = -0.79f, .y = -1.94f, .time = 1, .ease = bounce}),
-                         wait(1),
-                         hide("mat1"),
-                         show("mat2"),
-                         wait(0.3),
-                         cue(),
-                         move("fly", {.y = 18, .time = 1, .ease = bounce}),
-                         wait(1.2),
-                         mixerComes(),
-                     }}},
+      .afterSugar = jarComes(sprinkleJar),
+      .beforeJar = {jarSpoon(sprinkleJar)},
   });
   return table;
 }

@@ -10,6 +10,19 @@ struct icecream_selection : Chooser<icecream_selection> {
   static constexpr const char* scenes[2] = {"icecream_making", "icecream_making2"};
 };
 
+// The stars' jar of pink topping.
+inline const ToppingJar pinkJar{.jar = "pinkjar",
+                                .button = "capp",
+                                .hand = "jarhand",
+                                .hit = "hitjar",
+                                .spoon = "sp",
+                                .spoonHand = "jarhand1",
+                                .comesTo = 3.4f,
+                                .spoonAt = {-4.21f, 2.6f},
+                                .layer = "pink_layer2",
+                                .layerShown = "pink_layer3",
+                                .layerTo = {-0.97f, -1.92f}};
+
 // After the cream: the topping jar's spoon, then three handles that fill the cone.
 struct ConeRoutines {
   Steps jar, green, pink, red;
@@ -17,7 +30,7 @@ struct ConeRoutines {
 
 // Where the two ice creams differ.
 struct ConeTable {
-  const char *jarButton, *jarHand, *spoonHand, *jarHit, *spoon;
+  const ToppingJar& jar;
   glm::vec2 coneRests;
   Steps topping;  // after the last handle is pulled
 };

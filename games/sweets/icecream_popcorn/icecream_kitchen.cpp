@@ -27,19 +27,7 @@ Steps pullHandle(const std::string& colour, const std::string& cream, const std:
 ConeRoutines coneRoutines(const ConeTable& t) {
   static const Act coneInFront = [](Stage& s) { s["null2"].sprite().order = 20; };
   return {
-      .jar =
-          {
-              hide(t.jarHand),
-              burst(t.jarHit),
-              buttonOff(t.jarButton),
-              animatorOn(t.jarButton),
-              wait(1.5),
-              animatorOn(t.spoon),
-              wait(1.5),
-              animatorOff(t.spoon),
-              show(t.spoonHand),
-              colliderOn(t.spoon),
-          },
+      .jar = jarOpens(t.jar),
       .green =
           {
               animatorOff("conn"),
@@ -78,11 +66,7 @@ const ConeRoutines& icecream_making::cone() {
     kitchen.ss.setActive(true);
   };
   static const ConeRoutines stars = coneRoutines({
-      .jarButton = "capp",
-      .jarHand = "jarhand",
-      .spoonHand = "jarhand1",
-      .jarHit = "hitjar",
-      .spoon = "sp",
+      .jar = pinkJar,
       .coneRests = {2.166f, -0.25f},
       .topping =
           {
@@ -100,11 +84,7 @@ const ConeRoutines& icecream_making::cone() {
 
 const ConeRoutines& icecream_making2::cone() {
   static const ConeRoutines kiwi = coneRoutines({
-      .jarButton = "tap",
-      .jarHand = "flyhand",
-      .spoonHand = "flyhand1",
-      .jarHit = "hitfly",
-      .spoon = "sp10",
+      .jar = sprinkleJar,
       .coneRests = {2.15f, -0.2f},
       .topping =
           {

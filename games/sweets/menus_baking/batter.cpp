@@ -15,7 +15,102 @@ Steps tilt(const Pour& p) {
   };
 }
 
+// The item tips over the bowl, pours out while `blend` plays, turns back and goes `away`.
+Steps emptyOut(const Pour& p, const std::string& dust, const Steps& blend, Tween away) {
+  return {
+      tilt(p),
+      wait(1.1),
+      burst(dust),
+      sound("liquiddrop"),
+      wait(0.2),
+      blend,
+      wait(5.2),
+      calm(dust),
+      silence("liquiddrop"),
+      cue(),
+      turn(p.item, {.z = 0, .time = 0.3f}),
+      move(p.item, away),
+      wait(1.2),
+  };
+}
+
 }  // namespace
+
+Steps packetComes(const std::string& knife, const std::string& pack) {
+  return {
+      sound("run"),
+      move(knife, {.x = -1.79f, .time = 1.5f, .ease = elastic}),
+      move(pack, {.x = 2.95f, .time = 1.5f, .ease = elastic}),
+      wait(1.6),
+      hintFor("hand4", knife),
+  };
+}
+
+Steps sugarPotComes() {
+  return {
+      sound("run"),
+      move("sugar_pot", {.x = 2.9f, .time = 1.5f, .ease = elastic}),
+      wait(1.7),
+      hintFor("hand5", "sugar_pot_cap"),
+  };
+}
+
+// The bowl waits for the mixer.
+Steps mixerComes() {
+  return {
+      sound("run"),
+      move("grinder", {.x = 3, .time = 1.5f, .ease = elastic}),
+      wait(1.7),
+      show("hand6"),
+      colliderOff("collider1"),
+      colliderOn("collider2"),
+  };
+}
+
+Steps jarComes(const ToppingJar& j) {
+  return {
+      sound("run"),
+      move(j.jar, {.x = j.comesTo, .time = 1.5f, .ease = elastic}),
+      wait(1.7),
+      hintFor(j.hand, j.button),
+  };
+}
+
+// clang-format off
+Steps jarOpens(const ToppingJar& j) {
+  return {
+      hide(j.hand),
+      burst(j.hit),
+      buttonOff(j.button),
+      animatorOn(j.button),
+      wait(1.5),
+      animatorOn(j.spoon),
+      wait(1.5),
+      animatorOff(j.spoon),
+      show(j.spoonHand),
+      colliderOn(j.spoon),
+  };
+}
+// clang-format on
+
+Pair jarSpoon(const ToppingJar& j) {
+  return {"collider1",
+          j.spoon,
+          {
+              takeItem(j.spoonHand),
+              move(j.spoon, {.x = j.spoonAt.x, .y = j.spoonAt.y, .time = 0.3f, .ease = bounce}),
+              wait(0.3),
+              move(j.layer, {.x = j.layerTo.x, .y = j.layerTo.y, .time = 1, .ease = bounce}),
+              wait(1),
+              hide(j.layer),
+              show(j.layerShown),
+              wait(0.3),
+              cue(),
+              move(j.jar, {.y = 18, .time = 1, .ease = bounce}),
+              wait(1.2),
+              mixerComes(),
+          }};
+}
 
 Pair crackEgg() {
   return {"collider1",
@@ -127,19 +222,8 @@ Pair emptyJar(glm::vec2 at, const Steps& blend, const Steps& then) {
           "grinder_machine",
           {
               takeItem("hand1"),
-              tilt({"grinder_machine", 70, at}),
-              wait(1.1),
-              burst("powder2"),
-              sound("liquiddrop"),
-              wait(0.2),
-              blend,
-              wait(5.2),
-              calm("powder2"),
-              silence("liquiddrop"),
-              cue(),
-              turn("grinder_machine", {.z = 0, .time = 0.3f}),
-              move("grinder_machine", {.y = 8, .time = 2, .ease = bounce}),
-              wait(1.2),
+              emptyOut({"grinder_machine", 70, at}, "powder2", blend,
+                       {.y = 8, .time = 2, .ease = bounce}),
               then,
           }};
 }
@@ -150,19 +234,8 @@ Pair emptyBowl(const Steps& pourOut, const Steps& then) {
           {
               takeItem("hand9"),
               colliderOff("collider1"),
-              tilt({"bowl7", -50, {0.95f, 1.27f}}),
-              wait(1.1),
-              burst("powder3"),
-              sound("liquiddrop"),
-              wait(0.2),
-              pourOut,
-              wait(5.2),
-              calm("powder3"),
-              silence("liquiddrop"),
-              cue(),
-              turn("bowl7", {.z = 0, .time = 0.3f}),
-              move("bowl7", {.x = 10, .time = 2, .ease = bounce}),
-              wait(1.2),
+              emptyOut({"bowl7", -50, {0.95f, 1.27f}}, "powder3", pourOut,
+                       {.x = 10, .time = 2, .ease = bounce}),
               then,
           }};
 }

@@ -76,6 +76,39 @@ Pair emptyJar(glm::vec2 at, const Steps& blend, const Steps& then);
 // The mixing bowl tips into the cake tin while `pourOut` moves its layers; the bowl leaves.
 Pair emptyBowl(const Steps& pourOut, const Steps& then);
 
+// What comes next, slid in: the knife and a packet to cut, the sugar pot, the hand mixer.
+Steps packetComes(const std::string& knife, const std::string& pack);
+Steps sugarPotComes();
+Steps mixerComes();
+
+// A jar of toppings: it slides in to x `comesTo`, opens at a tap on `button` (sparkling `hit`),
+// and its spoon, dropped on the bowl, moves `layer` in and turns it into `layerShown`.
+struct ToppingJar {
+  const char *jar, *button, *hand, *hit, *spoon, *spoonHand;
+  float comesTo;
+  glm::vec2 spoonAt;
+  const char *layer, *layerShown;
+  glm::vec2 layerTo;
+};
+// The jar of sprinkles of the cookies and the kiwi ice cream.
+inline const ToppingJar sprinkleJar{.jar = "fly",
+                                    .button = "tap",
+                                    .hand = "flyhand",
+                                    .hit = "hitfly",
+                                    .spoon = "sp10",
+                                    .spoonHand = "flyhand1",
+                                    .comesTo = 3.1f,
+                                    .spoonAt = {-3.86f, 3.08f},
+                                    .layer = "mat1",
+                                    .layerShown = "mat2",
+                                    .layerTo = {-0.79f, -1.94f}};
+// The jar slides in and its button's hint shows.
+Steps jarComes(const ToppingJar& j);
+// The routine of the tap on the jar: its spoon comes out.
+Steps jarOpens(const ToppingJar& j);
+// The spoon drops its topping; the jar leaves and the hand mixer comes.
+Pair jarSpoon(const ToppingJar& j);
+
 // The bowl slides into the oven, which closes on it; then the oven's switch is live.
 Pair loadOven(const Steps& too = {});
 
