@@ -1,8 +1,9 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/world.hpp"
@@ -33,10 +34,11 @@ class Steps {
     Act act;  // none for a wait
     double wait = 0;
   };
+  // One line: a thing on screen, a wait, or a whole recipe.
   class Line {
    public:
-    template <class F>
-    requires std::is_invocable_v<F&, Stage&> Line(F act) : beats_{{Act(std::move(act))}} {}
+    template <std::invocable<Stage&> F>
+    Line(F act) : beats_{{Act(std::move(act))}} {}
     Line(Wait w) : beats_{{{}, w.seconds}} {}
     Line(const Steps& steps) : beats_(steps.beats_) {}
 
