@@ -1,4 +1,5 @@
 #include "games/sweets/cookies_donut/kitchens.hpp"
+#include "games/sweets/menus_baking/triggers.hpp"
 #include "shell/stage.hpp"
 
 #include <utility>
@@ -21,7 +22,7 @@ void quieten(Object o) {
 
 const KitchenRoutines& donut_making::routines() {
   static const KitchenRoutines donut = bakingRoutines({
-      .maskRise = Tween{.y = 3.51f, .time = 11},
+      .maskRise = {move("dmask", {.y = 3.51f, .time = 11})},
       .ovenOnToo = {move("dmask1", {.y = 4, .time = 7})},
       .ovenOffFirst = {trayIn()},
   });
@@ -30,23 +31,20 @@ const KitchenRoutines& donut_making::routines() {
 
 const KitchenRoutines& cookies_making::routines() {
   static const KitchenRoutines cookies = bakingRoutines({
-      .maskRise = std::nullopt,
+      .maskRise = {},
       .ovenOffFirst = {trayIn()},
   });
   return cookies;
 }
 
 StepChain cookies_making::tap1() {
-  static const Steps jarOpens = {
-      {{hide("flyhand"), burst("hitfly"), buttonOff("tap"), animatorOn("tap")}, 1.5},
-      {{animatorOn("sp10")}, 1.5},
-      {{animatorOff("sp10"), show("flyhand1"), colliderOn("sp10")}}};
-  return perform(*this, jarOpens);
+  static const Steps opens = jarOpens(sprinkleJar);
+  return perform(*this, opens);
 }
 
 const KitchenRoutines& cookies_making1::routines() {
   static const KitchenRoutines gift = bakingRoutines({
-      .maskRise = std::nullopt,
+      .maskRise = {},
       .ovenOffFirst = {trayIn()},
       .nextToo = {move("body", {.x = 9, .time = 4})},
       .nextWait = 4.3,
@@ -76,23 +74,19 @@ const cookies_making1::List cookies_making1::giftsList{
 
 // The faces list has three pages, the gifts list four.
 StepChain cookies_making1::up_but_fun() {
-  static const Arrow a{"hi3", facesList, 1, 2, "up", "down"};
-  return scroll(a);
+  return scroll({"hi3", facesList, 1, 2, "up", "down"});
 }
 StepChain cookies_making1::down_but_fun() {
-  static const Arrow a{"hi4", facesList, -1, 0, "down", "up"};
-  return scroll(a);
+  return scroll({"hi4", facesList, -1, 0, "down", "up"});
 }
 StepChain cookies_making1::up_but_func() {
-  static const Arrow a{"hi3", giftsList, 1, 3, "cup", "cdown"};
-  return scroll(a);
+  return scroll({"hi3", giftsList, 1, 3, "cup", "cdown"});
 }
 StepChain cookies_making1::down_but_func() {
-  static const Arrow a{"hi4", giftsList, -1, 0, "cdown", "cup"};
-  return scroll(a);
+  return scroll({"hi4", giftsList, -1, 0, "cdown", "cup"});
 }
 
-StepChain cookies_making1::scroll(const Arrow& a) {
+StepChain cookies_making1::scroll(Arrow a) {
   find(a.sparkle).particles().play();
   int& page = this->*a.list.page;
   if (page == a.last) {
@@ -113,9 +107,13 @@ StepChain cookies_making1::scroll(const Arrow& a) {
 }
 
 StepChain cookies_making1::face_fun(int m) {
-  static const Steps giftsNext = {{{}, 0.1},
-                                  {{cue(), move("grid2", {.x = 12, .time = 0.5f})}, 0.7},
-                                  {{move("grid", {.x = 4, .time = 0.5f})}}};
+  static const Steps giftsNext = {
+      wait(0.1),
+      cue(),
+      move("grid2", {.x = 12, .time = 0.5f}),
+      wait(0.7),
+      move("grid", {.x = 4, .time = 0.5f}),
+  };
   if (m < 0 || m >= static_cast<int>(faces.size())) return {};
   quieten(find("grid2"));
   find("cart").sprite().sprite = faces[m];
@@ -123,12 +121,17 @@ StepChain cookies_making1::face_fun(int m) {
 }
 
 StepChain cookies_making1::gift_fun(int w) {
+  static const Act bowlDraggedToBox = [](Stage& s) {
+    if (!s["bowl"].findScript<Drag3>()) s["bowl"].addScript<Drag3>();
+  };
   static const Steps boxOpens = {
-      {{move("grid", {.x = 20, .time = 0.5f})}, 0.2},
-      {{[](Stage& s) {
-          if (!s["bowl"].findScript<Drag3>()) s["bowl"].addScript<Drag3>();
-        },
-        colliderOn("collider_gif"), show("gifhand"), colliderOn("bowl")}}};
+      move("grid", {.x = 20, .time = 0.5f}),
+      wait(0.2),
+      bowlDraggedToBox,
+      colliderOn("collider_gif"),
+      show("gifhand"),
+      colliderOn("bowl"),
+  };
   if (w < 0 || w >= static_cast<int>(giftss.size())) return {};
   quieten(find("grid"));
   find("tbl").sprite().order = 4;
@@ -140,12 +143,23 @@ StepChain cookies_making1::gift_fun(int w) {
 }
 
 StepChain cookies_making1::close1() {
+  static const Act tableInFront = [](Stage& s) { s["tbl"].sprite().order = 10; };
+  // clang-format off
   static const Steps boxCloses = {
-      {{hide("closehand"), buttonOff("close"), show("close"), hide("bottom"), hide("cover"),
-        [](Stage& s) { s["tbl"].sprite().order = 10; }},
-       0.3},
-      {{destroyObject("bowl"), move("body", {.x = 0.1f, .time = 2.5f})}, 2.7},
-      {{colliderOn("g1"), show("lasthand")}}};
+      hide("closehand"),
+      buttonOff("close"),
+      show("close"),
+      hide("bottom"),
+      hide("cover"),
+      tableInFront,
+      wait(0.3),
+      destroyObject("bowl"),
+      move("body", {.x = 0.1f, .time = 2.5f}),
+      wait(2.7),
+      colliderOn("g1"),
+      show("lasthand"),
+  };
+  // clang-format on
   return perform(*this, boxCloses);
 }
 

@@ -55,7 +55,7 @@ struct cookies_making1 : BakingKitchen<cookies_making1> {
 
  private:
   static const List facesList, giftsList;
-  StepChain scroll(const Arrow& a);
+  StepChain scroll(Arrow a);
   int asianSideNo = 0, asianSideNo1 = 0;
   std::optional<float> facesHome, giftsHome;
 };

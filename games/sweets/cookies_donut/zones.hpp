@@ -4,56 +4,40 @@
 namespace sm::sweets {
 
 // The batter bowls of the cookies, the gift cookies and the donut.
-struct collider11 : PairTrigger<collider11> {
-  static const Pairs& pairs();
-};
-struct collider111 : PairTrigger<collider111> {
-  static const Pairs& pairs();
-};
-struct collider1111 : PairTrigger<collider1111> {
-  static const Pairs& pairs();
-};
+const Pairs& cookieBatter();
+const Pairs& giftCookieBatter();
+const Pairs& donutBatter();
+struct collider11 : PairTrigger<cookieBatter> {};
+struct collider111 : PairTrigger<giftCookieBatter> {};
+struct collider1111 : PairTrigger<donutBatter> {};
 
 // Their mixing bowls.
-struct collider22 : MixerTrigger<collider22> {
-  static const Mix& mix();
-};
-struct collider222 : MixerTrigger<collider222> {
-  static const Mix& mix();
-};
-struct collider2222 : MixerTrigger<collider2222> {
-  static const Mix& mix();
-};
+const Mix& cookieMix();
+const Mix& giftCookieMix();
+const Mix& donutMix();
+struct collider22 : MixerTrigger<cookieMix> {};
+struct collider222 : MixerTrigger<giftCookieMix> {};
+struct collider2222 : MixerTrigger<donutMix> {};
 
-// Their ovens; the donut's also sits on the butter crusher.
-struct collider33 : PairTrigger<collider33> {
-  static const Pairs& pairs();
-};
-struct collider333 : PairTrigger<collider333> {
-  static const Pairs& pairs();
-};
-struct collider3333 : PairTrigger<collider3333> {
-  static const Pairs& pairs();
-};
+// Their ovens, the cookies' two alike; the donut's also sits on the butter crusher.
+const Pairs& cookieOven();
+const Pairs& donutOvenAndCrusher();
+struct collider33 : PairTrigger<cookieOven> {};
+struct collider333 : PairTrigger<cookieOven> {};
+struct collider3333 : PairTrigger<donutOvenAndCrusher> {};
 
 // Decorating: piping cones, then sticks and a toy from the tray.
-struct collider44 : PairTrigger<collider44> {
-  static const Pairs& pairs();
-};
-struct collider444 : PairTrigger<collider444> {
-  static const Pairs& pairs();
-};
-struct collider4444 : PairTrigger<collider4444> {
-  static const Pairs& pairs();
-};
+const Pairs& cookieDecoration();
+const Pairs& giftCookieDecoration();
+const Pairs& donutDecoration();
+struct collider44 : PairTrigger<cookieDecoration> {};
+struct collider444 : PairTrigger<giftCookieDecoration> {};
+struct collider4444 : PairTrigger<donutDecoration> {};
 
-// The open gift box takes the cookies; the friend takes the closed gift.
-struct collidergif : PairTrigger<collidergif> {
-  static const Pairs& pairs();
-};
-struct colliderbody : PairTrigger<colliderbody> {
-  static constexpr bool byTag = true;
-  static const Pairs& pairs();
-};
+// The open gift box takes the cookies; the friend takes the closed gift, knowing it by its tag.
+const Pairs& giftBox();
+const Pairs& friendTakesGift();
+struct collidergif : PairTrigger<giftBox> {};
+struct colliderbody : PairTrigger<friendTakesGift, Knows::tags> {};
 
 }  // namespace sm::sweets

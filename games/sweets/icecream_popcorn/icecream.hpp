@@ -10,6 +10,19 @@ struct icecream_selection : Chooser<icecream_selection> {
   static constexpr const char* scenes[2] = {"icecream_making", "icecream_making2"};
 };
 
+// The stars' jar of pink topping.
+inline const ToppingJar pinkJar{.jar = "pinkjar",
+                                .button = "capp",
+                                .hand = "jarhand",
+                                .hit = "hitjar",
+                                .spoon = "sp",
+                                .spoonHand = "jarhand1",
+                                .comesTo = 3.4f,
+                                .spoonAt = {-4.21f, 2.6f},
+                                .layer = "pink_layer2",
+                                .layerShown = "pink_layer3",
+                                .layerTo = {-0.97f, -1.92f}};
+
 // After the cream: the topping jar's spoon, then three handles that fill the cone.
 struct ConeRoutines {
   Steps jar, green, pink, red;
@@ -17,9 +30,9 @@ struct ConeRoutines {
 
 // Where the two ice creams differ.
 struct ConeTable {
-  const char *jarButton, *jarHand, *spoonHand, *jarHit, *spoon;
+  const ToppingJar& jar;
   glm::vec2 coneRests;
-  std::vector<Step> topping;  // the first three steps of the last handle
+  Steps topping;  // after the last handle is pulled
 };
 ConeRoutines coneRoutines(const ConeTable& table);
 
@@ -65,30 +78,23 @@ struct icecream_making2 : IceCreamKitchen<icecream_making2> {
 };
 
 // The batter zones: egg, milk, the packet, sugar, chocolate, the jar's spoon, then the cream.
-struct collider1_ice : PairTrigger<collider1_ice> {
-  static const Pairs& pairs();
-};
-struct collider1_ice1 : PairTrigger<collider1_ice1> {
-  static const Pairs& pairs();
-};
+const Pairs& starsBatter();
+const Pairs& kiwiBatter();
+struct collider1_ice : PairTrigger<starsBatter> {};
+struct collider1_ice1 : PairTrigger<kiwiBatter> {};
 
 // The hand mixer; when the batter is smooth the cream cone comes.
-struct collider2_ice : MixerTrigger<collider2_ice> {
-  static const Mix& mix();
-};
-struct collider2_ice1 : MixerTrigger<collider2_ice1> {
-  static const Mix& mix();
-};
+const Mix& starsMix();
+const Mix& kiwiMix();
+struct collider2_ice : MixerTrigger<starsMix> {};
+struct collider2_ice1 : MixerTrigger<kiwiMix> {};
 
 // The machine's pipe: the bowl pours in and the cone starts turning.
-struct colliderpipe : PairTrigger<colliderpipe> {
-  static const Pairs& pairs();
-};
+const Pairs& creamPipe();
+struct colliderpipe : PairTrigger<creamPipe> {};
 
 // The oven and the decorations, for a kitchen that offers its oven door.
-struct collider3_ice : PairTrigger<collider3_ice> {
-  static const Pairs& pairs() { return collider3::pairs(); }
-};
+struct collider3_ice : PairTrigger<cakeOven> {};
 struct collider4_ice : collider4 {
   static void describe(Describe<collider4_ice>& d) {
     d.field("unicon1", static_cast<Object collider4_ice::*>(&collider4::unicon1))

@@ -19,8 +19,7 @@ class popcorn_making : public BakingKitchen<popcorn_making> {
 };
 
 // The popcorn zone: three flavours, the spoon, the kernels poured out, the popped corn served.
-struct collider1_scene5 : PairTrigger<collider1_scene5> {
-  static const Pairs& pairs();
-};
+const Pairs& popcornBowl();
+struct collider1_scene5 : PairTrigger<popcornBowl> {};
 
 }  // namespace sm::sweets

@@ -6,6 +6,17 @@ HintRule hintHand(std::vector<std::string> names, const std::string& hand) {
   return {std::move(names), {hide(hand)}, {show(hand)}};
 }
 
+namespace {
+
+// While the hand mixer is held, its hint gives way to the one at the bowl, and it runs.
+HintRule mixerHeld() {
+  return {{"grinder"},
+          {hide("hand6"), show("hand7"), animatorOn("tool1")},
+          {show("hand6"), hide("hand7"), animatorOff("tool1")}};
+}
+
+}  // namespace
+
 const std::vector<HintRule>& Drag_Game4::hints() {
   static const std::vector<HintRule> rules = {
       hintHand({"egg"}, "hand1"),
@@ -13,9 +24,7 @@ const std::vector<HintRule>& Drag_Game4::hints() {
       hintHand({"pack"}, "hand3"),
       hintHand({"knife"}, "hand4"),
       hintHand({"spoon"}, "hand3"),
-      {{"grinder"},
-       {hide("hand6"), show("hand7"), animatorOn("tool1")},
-       {show("hand6"), hide("hand7"), animatorOff("tool1")}},
+      mixerHeld(),
       hintHand({"grinder_machine"}, "hand1"),
       hintHand({"bowl7"}, "hand9"),
       hintHand({"bowl"}, "hand11"),
@@ -40,9 +49,7 @@ const std::vector<HintRule>& Drag_Game4::hints() {
 
 const std::vector<HintRule>& Drag1::hints() {
   static const std::vector<HintRule> rules = {
-      {{"grinder"},
-       {hide("hand6"), show("hand7"), animatorOn("tool1")},
-       {show("hand6"), hide("hand7"), animatorOff("tool1")}},
+      mixerHeld(),
   };
   return rules;
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "games/sweets/menus_baking/drag.hpp"
 #include "shell/links.hpp"
 
@@ -13,10 +11,10 @@ struct KitchenRoutines {
 
 // Where one recipe's kitchen differs from the cake's.
 struct KitchenTable {
-  std::optional<Tween> maskRise = Tween{.y = 2.5f, .time = 9};  // the grinder's fruit level
-  std::vector<Act> ovenOnToo, ovenOffFirst;
-  std::vector<Act> nextToo;  // besides the sparkle on the next button
-  double nextWait = 0.3;     // before the kitchen is left
+  Steps maskRise = {move("dmask", {.y = 2.5f, .time = 9})};  // the grinder's fruit level
+  Steps ovenOnToo, ovenOffFirst;
+  Steps nextToo;          // besides the sparkle on the next button
+  double nextWait = 0.3;  // before the kitchen is left
 };
 KitchenRoutines bakingRoutines(const KitchenTable& table);
 

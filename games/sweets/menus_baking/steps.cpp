@@ -8,51 +8,70 @@
 
 namespace sm::sweets {
 
+Wait wait(double seconds) {
+  return {seconds};
+}
+
+Steps::Steps(std::initializer_list<Line> lines) {
+  for (const Line& line : lines)
+    beats_.insert(beats_.end(), line.beats_.begin(), line.beats_.end());
+}
+
 StepChain perform(Script& self, const Steps& steps, Object dropped) {
   Stage stage{self, dropped};
-  for (const Step& step : steps) {
-    for (const Act& act : step.acts) act(stage);
-    if (step.wait > 0) co_await seconds(step.wait);
+  for (const Steps::Beat& beat : steps) {
+    if (beat.act) {
+      beat.act(stage);
+    } else if (beat.wait > 0) {
+      co_await seconds(beat.wait);
+    }
   }
 }
 
-Act show(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::show(s[name]); };
-}
-Act hide(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::hide(s[name]); };
-}
-Act colliderOn(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::setCollider(s[name], true); };
-}
-Act colliderOff(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::setCollider(s[name], false); };
-}
-Act buttonOn(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::setButton(s[name], true); };
-}
-Act buttonOff(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::setButton(s[name], false); };
-}
-Act animatorOn(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::setAnimator(s[name], true); };
-}
-Act animatorOff(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::setAnimator(s[name], false); };
-}
-Act activate(std::string name, bool on) {
-  return [name = std::move(name), on](Stage& s) { s[name].setActive(on); };
-}
-Act destroyObject(std::string name) {
-  return [name = std::move(name)](Stage& s) { s[name].destroy(); };
-}
 namespace {
+
+// A verb of the shell's on the object of that name.
+Act onObject(void (*verb)(stage::Thing), std::string name) {
+  return [verb, name = std::move(name)](Stage& s) { verb(s[name]); };
+}
+Act switched(void (*verb)(stage::Thing, bool), std::string name, bool on) {
+  return [verb, name = std::move(name), on](Stage& s) { verb(s[name], on); };
+}
+
 bool usable(Object o) {
   const GlintButton* button = o.findScript<GlintButton>();
   return button ? button->enabled() : o.collider().enabled;
 }
+
 }  // namespace
 
+Act show(std::string name) {
+  return switched(stage::show, std::move(name), true);
+}
+Act hide(std::string name) {
+  return onObject(stage::hide, std::move(name));
+}
+Act colliderOn(std::string name) {
+  return switched(stage::setCollider, std::move(name), true);
+}
+Act colliderOff(std::string name) {
+  return switched(stage::setCollider, std::move(name), false);
+}
+Act buttonOn(std::string name) {
+  return switched(stage::setButton, std::move(name), true);
+}
+Act buttonOff(std::string name) {
+  return switched(stage::setButton, std::move(name), false);
+}
+Act animatorOn(std::string name) {
+  return switched(stage::setAnimator, std::move(name), true);
+}
+Act animatorOff(std::string name) {
+  return switched(stage::setAnimator, std::move(name), false);
+}
+Act destroyObject(std::string name) {
+  return [name = std::move(name)](Stage& s) { s[name].destroy(); };
+}
 Act hintFor(std::string hand, std::string item) {
   return [hand = std::move(hand), item = std::move(item)](Stage& s) {
     if (usable(s[item])) s[hand].sprite().enabled = true;
@@ -67,16 +86,16 @@ Act hintMovesOn(std::string hand, std::string from, std::string to) {
 }
 
 Act sound(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::sound(s[name]); };
+  return onObject(stage::sound, std::move(name));
 }
 Act silence(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::silence(s[name]); };
+  return onObject(stage::silence, std::move(name));
 }
 Act burst(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::burst(s[name]); };
+  return onObject(stage::burst, std::move(name));
 }
 Act calm(std::string name) {
-  return [name = std::move(name)](Stage& s) { stage::calm(s[name]); };
+  return onObject(stage::calm, std::move(name));
 }
 Act cue() {
   return [](Stage& s) {
@@ -100,9 +119,6 @@ Act turn(std::string name, Tween t) {
 
 Act droppedAnimatorOn() {
   return [](Stage& s) { s.dropped.animator().enabled = true; };
-}
-Act droppedColliderOff() {
-  return [](Stage& s) { s.dropped.collider().enabled = false; };
 }
 
 Act leaveFor(int sceneNumber) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <concepts>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/world.hpp"
@@ -14,13 +17,44 @@ struct Stage {
   Object operator[](const std::string& name) const { return self.find(name); }
 };
 
-// One thing that happens on screen, then the next. A step's actions run in one frame.
+// One thing that happens on screen.
 using Act = std::function<void(Stage&)>;
-struct Step {
-  std::vector<Act> acts;
-  double wait = 0;
+
+// A pause between the things on screen.
+struct Wait {
+  double seconds;
 };
-using Steps = std::vector<Step>;
+Wait wait(double seconds);
+
+// A recipe, read top to bottom: one line per thing on screen, each wait on a line of its own.
+// The things between two waits happen in one frame; another recipe may stand as one line.
+class Steps {
+ public:
+  struct Beat {
+    Act act;  // none for a wait
+    double wait = 0;
+  };
+  // One line: a thing on screen, a wait, or a whole recipe.
+  class Line {
+   public:
+    template <std::invocable<Stage&> F>
+    Line(F act) : beats_{{Act(std::move(act))}} {}
+    Line(Wait w) : beats_{{{}, w.seconds}} {}
+    Line(const Steps& steps) : beats_(steps.beats_) {}
+
+   private:
+    friend class Steps;
+    std::vector<Beat> beats_;
+  };
+
+  Steps() = default;
+  Steps(std::initializer_list<Line> lines);
+  auto begin() const { return beats_.begin(); }
+  auto end() const { return beats_.end(); }
+
+ private:
+  std::vector<Beat> beats_;
+};
 
 // Runs the steps one after another; the steps must outlive the chain (recipes keep them).
 StepChain perform(Script& self, const Steps& steps, Object dropped = {});
@@ -34,7 +68,6 @@ Act buttonOn(std::string name);
 Act buttonOff(std::string name);
 Act animatorOn(std::string name);
 Act animatorOff(std::string name);
-Act activate(std::string name, bool on);
 Act destroyObject(std::string name);
 // The hint of an item or button that can be used as soon as it slides in: once a quick hand has
 // used it, the hint stays hidden.
@@ -56,9 +89,8 @@ Act move(std::string name, Tween t);
 Act scale(std::string name, Tween t);
 Act turn(std::string name, Tween t);
 
-// The dropped item: its own animator, its collider.
+// The dropped item's own animator.
 Act droppedAnimatorOn();
-Act droppedColliderOff();
 
 // Loads through the loading screen with a scene number.
 Act leaveFor(int sceneNumber);

@@ -32,13 +32,16 @@ Act undrag(std::string name) {
   return [name = std::move(name)](Stage& s) { s[name].destroyScript<Drag>(); };
 }
 
-// A drop zone of a baking scene: every drop that matches a pair runs that pair's steps, side
-// by side with any that still run. A member that says `byTag` knows its items by their tag.
-template <class Member>
+// How a drop zone knows the items it takes: by their names, or by their tags.
+enum class Knows { names, tags };
+
+// A drop zone of a baking scene, whose table says what it takes: every drop that matches a pair
+// runs that pair's steps, side by side with any that still run.
+template <const Pairs& (*table)(), Knows knows = Knows::names>
 class PairTrigger : public Script {
  public:
   void onTriggerEnter(Object other) override {
-    for (const Pair& p : Member::pairs()) {
+    for (const Pair& p : table()) {
       if (object().name() == p.own && known(other) == p.other) {
         run(perform(*this, p.steps, other));
         return;
@@ -48,13 +51,9 @@ class PairTrigger : public Script {
 
  private:
   static std::string known(Object other) {
-    if constexpr (requires { Member::byTag; }) return other.tag();
-    return other.name();
+    return knows == Knows::tags ? other.tag() : other.name();
   }
 };
-
-// `then` follows `head`, its first step joining the last step of `head`.
-Steps continued(Steps head, Steps then);
 
 // The batter's drops, as every recipe makes them; `then` is what the recipe does next, ending
 // with the next hint hand.
@@ -66,19 +65,52 @@ struct Pour {
 // The egg cracks into the bowl; the milk carton slides in and its cap's hint shows.
 Pair crackEgg();
 // The carton tips and pours while `fill` grows; it turns to `tiltBack` and leaves.
-Pair pourCarton(const Pour& carton, Act fill, float tiltBack, Steps then);
+Pair pourCarton(const Pour& carton, const Act& fill, float tiltBack, const Steps& then);
 Pair cutPacket(const std::string& piece, const std::string& knife, const std::string& pack);
 // The packet tips, `dust` falls and `heap` grows; it turns back and leaves.
-Pair pourPacket(const Pour& packet, const std::string& dust, Act heap, Steps then);
+Pair pourPacket(const Pour& packet, const std::string& dust, const Act& heap, const Steps& then);
 // The spoon turns over the bowl at `at` and the sugar drops in; the sugar pot leaves.
-Pair tipSpoon(glm::vec2 at, Steps then);
+Pair tipSpoon(glm::vec2 at, const Steps& then);
 // The blender's jar tips and its contents change as `blend` says; the jar flies up.
-Pair emptyJar(glm::vec2 at, std::vector<Act> blend, Steps then);
+Pair emptyJar(glm::vec2 at, const Steps& blend, const Steps& then);
 // The mixing bowl tips into the cake tin while `pourOut` moves its layers; the bowl leaves.
-Pair emptyBowl(std::vector<Act> pourOut, Steps then);
+Pair emptyBowl(const Steps& pourOut, const Steps& then);
+
+// What comes next, slid in: the knife and a packet to cut, the sugar pot, the hand mixer.
+Steps packetComes(const std::string& knife, const std::string& pack);
+Steps sugarPotComes();
+Steps mixerComes();
+
+// A jar of toppings: it slides in to x `comesTo`, opens at a tap on `button` (sparkling `hit`),
+// and its spoon, dropped on the bowl, moves `layer` in and turns it into `layerShown`.
+struct ToppingJar {
+  const char *jar, *button, *hand, *hit, *spoon, *spoonHand;
+  float comesTo;
+  glm::vec2 spoonAt;
+  const char *layer, *layerShown;
+  glm::vec2 layerTo;
+};
+// The jar of sprinkles of the cookies and the kiwi ice cream.
+inline const ToppingJar sprinkleJar{.jar = "fly",
+                                    .button = "tap",
+                                    .hand = "flyhand",
+                                    .hit = "hitfly",
+                                    .spoon = "sp10",
+                                    .spoonHand = "flyhand1",
+                                    .comesTo = 3.1f,
+                                    .spoonAt = {-3.86f, 3.08f},
+                                    .layer = "mat1",
+                                    .layerShown = "mat2",
+                                    .layerTo = {-0.79f, -1.94f}};
+// The jar slides in and its button's hint shows.
+Steps jarComes(const ToppingJar& j);
+// The routine of the tap on the jar: its spoon comes out.
+Steps jarOpens(const ToppingJar& j);
+// The spoon drops its topping; the jar leaves and the hand mixer comes.
+Pair jarSpoon(const ToppingJar& j);
 
 // The bowl slides into the oven, which closes on it; then the oven's switch is live.
-Pair loadOven(std::vector<Act> too);
+Pair loadOven(const Steps& too = {});
 
 // Decorating on the baked sweet. A piping cone empties onto it, leaving `piping` there, while
 // `animator` plays; then `then` follows (the next cone, or the tray).
@@ -86,19 +118,18 @@ struct Cone {
   std::string cone, piping, animator;
   double wait;
 };
-Pair pipeCone(const Cone& c, Steps then);
+Pair pipeCone(const Cone& c, const Steps& then);
 // The next cone slides into reach and its hint shows.
 Steps coneComes(const std::string& cone);
 // The tray of sticks and toys slides in, after `first`.
-Steps trayComes(std::vector<Act> first = {});
+Steps trayComes(const Steps& first = {});
 // A stick or toy from the tray is put on the sweet as `placed`, then `then` follows.
-Pair placeOnSweet(const std::string& item, const std::string& placed, Steps then);
+Pair placeOnSweet(const std::string& item, const std::string& placed, const Steps& then);
 // The next tray item can be picked up.
 Steps itemReady(const std::string& item);
 
 // The end of every sweets making scene: the sweet shines, then more, rate and next come in.
-// Its first step joins the last step of the drop that ends the scene.
-Steps withFinale(Steps steps);
+Steps finale();
 
 // The mixing zone: while the tool stays inside, the mixed layer fills in and the loose layers
 // fade; once it is full the mixer leaves and the next machine comes.
@@ -114,23 +145,24 @@ struct Mix {
   std::vector<std::string> alsoFading;  // each fades from its own alpha
 };
 
-// The first step of a finished mix: the noise stops, the bowl sparkles, the mixer flies off.
-Step mixerAway();
+// A finished mix: the noise stops, the bowl sparkles, the mixer flies off.
+Steps mixerAway();
 // The hand mixer in the bowl, as every recipe mixes: the batter fills in while the milk fades
 // and the powder shrinks; once it is smooth the mixer flies off and `then` follows.
-Mix handMixing(std::vector<std::string> layerAnimators, Steps then);
+Mix handMixing(std::vector<std::string> layerAnimators, const Steps& then);
 
-template <class Member>
+// A mixing zone, whose table says what mixes there.
+template <const Mix& (*mix)()>
 class MixerTrigger : public Script {
  public:
   void onTriggerEnter(Object other) override {
     if (!mixing(other)) return;
-    const Mix& m = Member::mix();
+    const Mix& m = mix();
     for (const auto& p : m.particles) find(p).particles().play();
     for (const auto& s : m.sounds) find(s).audio().play();
   }
   void onTriggerStay(Object other) override {
-    const Mix& m = Member::mix();
+    const Mix& m = mix();
     if (mixing(other)) stir(m);
     if (finished_ || find(m.filling).sprite().color.a < 1) return;
     finished_ = true;
@@ -138,7 +170,7 @@ class MixerTrigger : public Script {
   }
   void onTriggerExit(Object other) override {
     if (!mixing(other)) return;
-    const Mix& m = Member::mix();
+    const Mix& m = mix();
     for (const auto& s : m.sounds) find(s).audio().stop();
     for (const auto& p : m.particles) find(p).particles().stop();
     for (const auto& a : m.layerAnimators) find(a).animator().enabled = false;
@@ -147,7 +179,7 @@ class MixerTrigger : public Script {
 
  private:
   bool mixing(Object other) const {
-    const Mix& m = Member::mix();
+    const Mix& m = mix();
     return object().name() == m.zone && other.name() == m.tool;
   }
   void stir(const Mix& m) {
@@ -171,20 +203,17 @@ class MixerTrigger : public Script {
 };
 
 // The cake scene's four zones.
-struct collider1 : PairTrigger<collider1> {
-  static const Pairs& pairs();
-};
-struct collider2 : MixerTrigger<collider2> {
-  static const Mix& mix();
-};
-struct collider3 : PairTrigger<collider3> {
-  static const Pairs& pairs();
-};
-struct collider4 : PairTrigger<collider4> {
+const Pairs& cakeBatter();
+const Mix& cakeMix();
+const Pairs& cakeOven();
+const Pairs& cakeDecoration();
+struct collider1 : PairTrigger<cakeBatter> {};
+struct collider2 : MixerTrigger<cakeMix> {};
+struct collider3 : PairTrigger<cakeOven> {};
+struct collider4 : PairTrigger<cakeDecoration> {
   static void describe(Describe<collider4>& d) {
     d.field("unicon1", &collider4::unicon1).field("unicon2", &collider4::unicon2);
   }
-  static const Pairs& pairs();
   Object unicon1, unicon2;
 };
 
