@@ -13,26 +13,16 @@
 namespace sm::shell {
 
 void registerScripts(ScriptRegistry& registry) {
-  registry.add<GlintButton>("GlintButton");
+  registry.add<GlintButton>();
   registry.alias("button", "GlintButton",
                  {{"target", "targetObject"},
                   {"up", "ActionUp"},
                   {"down", "ActionDown"},
                   {"item", "itemNumber"},
                   {"scale", "targetScale"}});
-  registry.add<Drag>("Drag");
-  registry.add<BtnSoundManager>("BtnSoundManager");
-  registry.add<BtnSoundManager_Game4>("BtnSoundManager_Game4");
-  registry.add<BgSoundScript>("BgSoundScript");
-  registry.add<LoadingScene>("LoadingScene");
-  registry.add<FixPrivacyIssue>("FixPrivacyIssue");
-  registry.add<PrivacyPolicy>("PrivacyPolicy");
-  registry.add<main_scene>("main_scene");
-  registry.add<MergeGameController>("MergeGameController");
-  registry.add<NewBehaviourScript>("NewBehaviourScript");
-  registry.add<BackButton>("BackButton");
-  registry.add<PopUpScript>("PopUpScript");
-  registry.add<ExitPopUp>("ExitPopUp");
+  registry.add<Drag, BtnSoundManager, BtnSoundManager_Game4, BgSoundScript, LoadingScene,
+               FixPrivacyIssue, PrivacyPolicy, main_scene, MergeGameController, NewBehaviourScript,
+               BackButton, PopUpScript, ExitPopUp>();
   registerAds(registry);
 }
 

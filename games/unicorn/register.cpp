@@ -8,10 +8,7 @@
 namespace sm::unicorn {
 
 void registerScripts(ScriptRegistry& registry) {
-  registry.add<selection_scene>("selection_scene");
-  registry.add<dressup_scene>("dressup_scene");
-  registry.add<celebration_scene>("celebration_scene");
-  registry.add<same_sprite>("same_sprite");
+  registry.add<selection_scene, dressup_scene, celebration_scene, same_sprite>();
 }
 
 }  // namespace sm::unicorn

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -118,6 +119,13 @@ class ScriptRegistry {
     byType_[typeid(T).name()] = t.get();
     types_.push_back(std::move(t));
   }
+  // Adds each type under its class's own name, the one that scenes write.
+  template <class... Ts>
+  void add() {
+    (add<Ts>(className(typeid(Ts))), ...);
+  }
+  // The class's name without its namespaces.
+  static std::string className(const std::type_info& type);
   // Lets an object key stand for a script with renamed fields, e.g. `button: {up: Next}`.
   void alias(const std::string& key, const std::string& type,
              std::map<std::string, std::string> fieldNames) {

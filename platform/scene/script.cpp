@@ -1,5 +1,10 @@
 #include "platform/scene/script.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "platform/scene/world.hpp"
 
 namespace sm {
@@ -44,6 +49,15 @@ std::vector<Object> Script::findAllTag(const std::string& tag) const {
 
 void Script::run(StepChain chain) {
   world().run(*this, std::move(chain));
+}
+
+std::string ScriptRegistry::className(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> full(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  std::string name = status == 0 ? full.get() : type.name();
+  const auto colons = name.rfind("::");
+  return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
 const ScriptType* ScriptRegistry::find(const std::string& name) const {

@@ -9,14 +9,8 @@
 namespace sm {
 
 void registerAds(ScriptRegistry& registry) {
-  registry.add<TamselAds>("TamselAds");
-  registry.add<AdsManager>("AdsManager");
-  registry.add<Tamsel_Rewarded_Canvas>("Tamsel_Rewarded_Canvas");
-  registry.add<Tamsel_Rewarded_Glint>("Tamsel_Rewarded_Glint");
-  registry.add<Tamsel_Canvas>("Tamsel_Canvas");
-  registry.add<Tamsel_Rewaded_vieo_Glint_finalFont>("Tamsel_Rewaded_vieo_Glint_finalFont");
-  registry.add<EatScript>("EatScript");
-  registry.add<AdCloseButton>("AdCloseButton");
+  registry.add<TamselAds, AdsManager, Tamsel_Rewarded_Canvas, Tamsel_Rewarded_Glint, Tamsel_Canvas,
+               Tamsel_Rewaded_vieo_Glint_finalFont, EatScript, AdCloseButton>();
 }
 
 }  // namespace sm

@@ -224,5 +224,20 @@ TEST_F(SceneFileTest, ABadFileNeverThrowsAnythingButASceneError) {
   EXPECT_THROW(load(), SceneError);
 }
 
+namespace kitchen::back {
+struct Oven_2 : Script {};
+}  // namespace kitchen::back
+struct Stand : Script {};
+
+// Scenes name a script by its class: added without a name, a type goes by it, namespaces left out.
+TEST(ScriptNames, ATypeGoesByItsClassName) {
+  ScriptRegistry registry;
+  registry.add<kitchen::back::Oven_2, Stand>();
+  ASSERT_NE(registry.find("Oven_2"), nullptr);
+  EXPECT_EQ(registry.find("Oven_2")->name, "Oven_2");
+  EXPECT_EQ(registry.of<kitchen::back::Oven_2>(), registry.find("Oven_2"));
+  EXPECT_NE(registry.find("Stand"), nullptr);
+}
+
 }  // namespace
 }  // namespace sm

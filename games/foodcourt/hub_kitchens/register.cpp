@@ -10,15 +10,8 @@
 namespace sm::foodcourt {
 
 void registerScripts(ScriptRegistry& r) {
-  r.add<Main_3>("Main_3");
-  r.add<SelectionSceneGame3>("SelectionSceneGame3");
-  r.add<Bar_B_Q>("Bar_B_Q");
-  r.add<Collider_Bar_B_Q>("Collider_Bar_B_Q");
-  r.add<Basket_Collider>("Basket_Collider");
-  r.add<Traditional>("Traditional");
-  r.add<HandiTraditional_Collider>("HandiTraditional_Collider");
-  r.add<Ingredients_Collider>("Ingredients_Collider");
-  r.add<Trey_Items>("Trey_Items");
+  r.add<Main_3, SelectionSceneGame3, Bar_B_Q, Collider_Bar_B_Q, Basket_Collider, Traditional,
+        HandiTraditional_Collider, Ingredients_Collider, Trey_Items>();
 }
 
 }  // namespace sm::foodcourt

@@ -10,14 +10,8 @@ namespace sm::popcorn {
 
 void registerScripts(ScriptRegistry& registry) {
   registerMakingScripts(registry);
-  registry.add<Scene_Box>("Scene_Box");
-  registry.add<Spoon_Collider>("Spoon_Collider");
-  registry.add<Scene_Decoration>("Scene_Decoration");
-  registry.add<Selection_Scene_7>("Selection_Scene_7");
-  registry.add<Toping_Scene>("Toping_Scene");
-  registry.add<Collider_Toping>("Collider_Toping");
-  registry.add<CallOuts>("CallOuts");
-  registry.add<Card_Collider>("Card_Collider");
+  registry.add<Scene_Box, Spoon_Collider, Scene_Decoration, Selection_Scene_7, Toping_Scene,
+               Collider_Toping, CallOuts, Card_Collider>();
 }
 
 }  // namespace sm::popcorn

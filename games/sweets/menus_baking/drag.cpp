@@ -80,12 +80,7 @@ const std::vector<HintRule>& Dragcone::hints() {
 }
 
 void registerDrags(ScriptRegistry& registry) {
-  registry.add<Drag_Game4>("Drag_Game4");
-  registry.add<Drag1>("Drag1");
-  registry.add<Drag2>("Drag2");
-  registry.add<Drag3>("Drag3");
-  registry.add<Drag4>("Drag4");
-  registry.add<Dragcone>("Dragcone");
+  registry.add<Drag_Game4, Drag1, Drag2, Drag3, Drag4, Dragcone>();
 }
 
 }  // namespace sm::sweets

@@ -132,7 +132,7 @@ const KitchenRoutines& cake_making::routines() {
 }
 
 void registerKitchens(ScriptRegistry& registry) {
-  registry.add<cake_making>("cake_making");
+  registry.add<cake_making>();
 }
 
 }  // namespace sm::sweets

@@ -187,10 +187,7 @@ void selection_scene_Game4::challenge_stage_fun(int s) {
 }
 
 void registerMenus(ScriptRegistry& registry) {
-  registry.add<selection_Game4>("selection_Game4");
-  registry.add<mainscene>("mainscene");
-  registry.add<cookies_selection>("cookies_selection");
-  registry.add<selection_scene_Game4>("selection_scene_Game4");
+  registry.add<selection_Game4, mainscene, cookies_selection, selection_scene_Game4>();
 }
 
 }  // namespace sm::sweets

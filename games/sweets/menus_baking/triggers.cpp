@@ -229,10 +229,7 @@ const Pairs& cakeDecoration() {
 }
 
 void registerTriggers(ScriptRegistry& registry) {
-  registry.add<collider1>("collider1");
-  registry.add<collider2>("collider2");
-  registry.add<collider3>("collider3");
-  registry.add<collider4>("collider4");
+  registry.add<collider1, collider2, collider3, collider4>();
 }
 
 }  // namespace sm::sweets
