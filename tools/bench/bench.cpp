@@ -309,6 +309,7 @@ std::vector<SceneFigures> sceneTable(const sm::GameOptions& options, const Bench
   sm::ShotCamera camera(game.assets());
   const std::unique_ptr<GlWindow> gl = x ? openGl(*x, game.assets()) : nullptr;
   if (gl) glName = gl->name;
+  table.reserve(names.size());
   for (const std::string& name : names)
     table.push_back(measure(game, camera, gl.get(), name, o.frames));
   return table;
