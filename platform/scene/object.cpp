@@ -271,10 +271,10 @@ void Object::keepAcrossLoads() const {
 
 Object Object::copy(glm::vec3 worldPlace) const {
   World& w = world();
-  const ObjectPlan* plan = w.data(*this).plan;
+  const std::shared_ptr<const ObjectPlan> plan = w.data(*this).plan;
   if (!plan || !w.sceneBook()) throw Missing("'" + name() + "' cannot be copied");
   Object made;
-  w.building([&] { made = w.sceneBook()->instantiate(w, *plan, parent()); });
+  w.building([&] { made = w.sceneBook()->instantiate(w, plan, parent()); });
   made.setWorldPosition(worldPlace);
   return made;
 }

@@ -115,10 +115,10 @@ struct SceneBook::Reading {
   Templates templates;
   Expander expander{templates};
   std::set<std::string> open;
+  std::map<std::string, YAML::Node> parsed;  // each file parsed once, shared by its includers
 };
 
-const ScenePlan& SceneBook::plan(const std::string& name) {
-  if (auto it = plans_.find(name); it != plans_.end()) return *it->second;
+SceneBook::PlanRef SceneBook::read(const std::string& name) {
   auto f = files_.find(name);
   if (f == files_.end()) throw SceneError("no scene named '" + name + "' in the build");
   auto scene = std::make_unique<ScenePlan>();
@@ -131,16 +131,14 @@ const ScenePlan& SceneBook::plan(const std::string& name) {
     // Whatever the checks missed is still refused, never thrown on as something else.
     throw SceneError("scenes/" + f->second + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
   }
-  auto* raw = scene.get();
-  plans_[name] = std::move(scene);
-  return *raw;
+  return scene;
 }
 
 void SceneBook::readFile(Reading& r, const std::string& rel) {
   r.open.insert(rel);
   const YamlReader in("scenes/" + rel);
-  auto read = parsed_.find(rel);
-  if (read == parsed_.end()) read = parsed_.emplace(rel, loadYaml(dir_ / rel, in.file())).first;
+  auto read = r.parsed.find(rel);
+  if (read == r.parsed.end()) read = r.parsed.emplace(rel, loadYaml(dir_ / rel, in.file())).first;
   const YAML::Node root = read->second.IsNull() ? YAML::Node(YAML::NodeType::Map) : read->second;
   in.allowKeys(root, {"camera", "include", "templates", "objects", "clips"});
   auto mapOf = [&](const char* key) {
@@ -179,7 +177,7 @@ void SceneBook::readIncludes(Reading& r, const YamlReader& in, const YAML::Node&
 }
 
 void SceneBook::open(World& world, const std::string& name) {
-  const ScenePlan& scene = plan(name);
+  const PlanRef scene = read(name);
   world.replaceScene(name, [&] { build(world, scene); });
   // Sources that play when they wake.
   for (Object o : world.all(true)) {
@@ -191,18 +189,19 @@ void SceneBook::open(World& world, const std::string& name) {
 void SceneBook::checkAll() {
   for (const std::string& name : order_) {
     World scratch(assets_, registry_);
-    const ScenePlan& scene = plan(name);
+    const PlanRef scene = read(name);
     scratch.building([&] { build(scratch, scene); }, false);
   }
 }
 
-void SceneBook::build(World& world, const ScenePlan& scene) {
+void SceneBook::build(World& world, const PlanRef& scene) {
   try {
     buildObjects(world, scene);
   } catch (const YAML::Exception& e) {
     bindings_ = nullptr;
     building_ = nullptr;
-    throw SceneError("scenes/" + scene.file + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+    throw SceneError("scenes/" + scene->file + ":" + std::to_string(e.mark.line + 1) + ": " +
+                     e.msg);
   } catch (...) {
     bindings_ = nullptr;
     building_ = nullptr;
@@ -224,14 +223,14 @@ void SceneBook::placeCamera(World& world, const ScenePlan& scene) {
   if (n["background"]) c.background = in.color(n["background"]);
 }
 
-void SceneBook::buildObjects(World& world, const ScenePlan& scene) {
-  placeCamera(world, scene);
+void SceneBook::buildObjects(World& world, const PlanRef& scene) {
+  placeCamera(world, *scene);
   std::vector<Binding> bindings;
   bindings_ = &bindings;
-  building_ = &scene;
+  building_ = scene.get();
   std::map<std::string, Object> names;
   const std::vector<Object> kept = world.all(false);
-  for (auto& o : scene.objects) instantiate(world, *o, {});
+  for (auto& o : scene->objects) instantiate(world, {scene, o.get()}, {});
   // A name means the scene's own object first, then one kept from before.
   for (Object o : world.all(false))
     if (std::find(kept.begin(), kept.end(), o) == kept.end() && !names.count(o.name()))
@@ -239,8 +238,8 @@ void SceneBook::buildObjects(World& world, const ScenePlan& scene) {
   for (Object o : kept)
     if (!names.count(o.name())) names[o.name()] = o;
   for (Binding& b : bindings) {
-    bindFields(world, b, &scene, names);
-    checkMessages(world, b, scene, names);
+    bindFields(world, b, scene.get(), names);
+    checkMessages(world, b, *scene, names);
   }
   bindings_ = nullptr;
   building_ = nullptr;
@@ -273,7 +272,9 @@ void SceneBook::checkMessages(World& world, const Binding& b, const ScenePlan& s
   }
 }
 
-Object SceneBook::instantiate(World& world, const ObjectPlan& plan, Object parent) {
+Object SceneBook::instantiate(World& world, const std::shared_ptr<const ObjectPlan>& held,
+                              Object parent) {
+  const ObjectPlan& plan = *held;
   const YamlReader in(plan.file, plan.origin);
   const YAML::Node& n = plan.node;
   if (!n["name"]) in.fail(n, "an object needs a name");
@@ -281,7 +282,7 @@ Object SceneBook::instantiate(World& world, const ObjectPlan& plan, Object paren
   std::vector<Binding> local;
   std::vector<Binding>& bindings = bindings_ ? *bindings_ : local;
   Object o = world.create(name, parent);
-  world.data(o).plan = &plan;
+  world.data(o).plan = held;
   const ComponentInput input{in, world, o, assets_, building_};
   for (auto kv : n) {
     const std::string key = kv.first.as<std::string>();
@@ -295,7 +296,7 @@ Object SceneBook::instantiate(World& world, const ObjectPlan& plan, Object paren
   }
   if (n["collider"] && !world.data(o).collider)
     componentReaders().at("collider")(input, n["collider"]);
-  for (auto& child : plan.children) instantiate(world, *child, o);
+  for (auto& child : plan.children) instantiate(world, {held, child.get()}, o);
   if (!bindings_) {
     // A copy made at run time binds its own fields now.
     const std::map<std::string, Object> names;

@@ -45,23 +45,26 @@ class SceneBook {
   const std::string* nameAt(int buildIndex) const;
   int indexOf(const std::string& name) const;
 
-  // Replaces the world's scene by this one; throws SceneError for a bad file.
+  // Reads the scene's files and replaces the world's scene by it; throws SceneError for a bad
+  // file.
   void open(World& world, const std::string& name);
-  // Builds every scene into a scratch world, its scripts asleep, so that a bad file is found at
-  // start-up.
+  // Reads every scene and builds it into a scratch world, its scripts asleep, so that a bad file
+  // is found at start-up; each goes before the next is read.
   void checkAll();
-  // Builds one object (with its children) from its plan under a parent.
-  Object instantiate(World& world, const ObjectPlan& plan, Object parent);
+  // Builds one object (with its children) from its plan under a parent; the object holds the
+  // plan, and with it the scene's plan, while it lives.
+  Object instantiate(World& world, const std::shared_ptr<const ObjectPlan>& plan, Object parent);
 
  private:
   struct Reading;
   struct Binding;
-  const ScenePlan& plan(const std::string& name);
+  using PlanRef = std::shared_ptr<const ScenePlan>;
+  PlanRef read(const std::string& name);
   void readFile(Reading& r, const std::string& rel);
   void readIncludes(Reading& r, const YamlReader& in, const YAML::Node& list);
-  void build(World& world, const ScenePlan& scene);
+  void build(World& world, const PlanRef& scene);
   void placeCamera(World& world, const ScenePlan& scene);
-  void buildObjects(World& world, const ScenePlan& scene);
+  void buildObjects(World& world, const PlanRef& scene);
   void addScripts(World& world, const YamlReader& in, Object o,
                   const std::pair<YAML::Node, YAML::Node>& kv, const ObjectPlan& plan,
                   std::vector<Binding>& bindings);
@@ -75,8 +78,6 @@ class SceneBook {
   const ScriptRegistry& registry_;
   std::vector<std::string> order_;
   std::map<std::string, std::string> files_;
-  std::map<std::string, std::unique_ptr<ScenePlan>> plans_;
-  std::map<std::string, YAML::Node> parsed_;  // each file parsed once, shared by its includers
   const ScenePlan* building_ = nullptr;
   std::vector<Binding>* bindings_ = nullptr;
 };

@@ -226,6 +226,7 @@ void World::destroyData(uint32_t index) {
   self.text.reset();
   self.uiButton.reset();
   self.mask.reset();
+  self.plan.reset();
   self.children.clear();
   free_.push_back(index);
 }

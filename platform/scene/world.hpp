@@ -48,8 +48,8 @@ struct ObjectData {
   std::unique_ptr<UiButton> uiButton;
   std::unique_ptr<SpriteMask> mask;
   std::vector<std::unique_ptr<Script>> scripts;
-  const ObjectPlan* plan = nullptr;  // what it was made from, for copies
-  uint64_t serial = 0;               // creation order
+  std::shared_ptr<const ObjectPlan> plan;  // what it was made from, for copies
+  uint64_t serial = 0;                     // creation order
 };
 
 // The running game: objects, scripts, chains, tweens, triggers, time. No window, no screen:

@@ -11,7 +11,8 @@
 namespace sm {
 
 // Plays the world's voices through SDL_mixer: tunes on the music stream, one at a time, and
-// effects on 32 channels. Clips load when first played. Without a sound device every call does
+// effects on 32 channels. Clips load when first played and are let go once they have rested
+// unplayed for a while, so that a scene holds its own. Without a sound device every call does
 // nothing and the game plays on in silence.
 class SdlAudio : public AudioDevice {
  public:
@@ -31,13 +32,22 @@ class SdlAudio : public AudioDevice {
 
  private:
   static constexpr int kChannels = 32;
+  static constexpr uint64_t kKeepMs = 10000;  // unplayed clips are let go after this
+  template <class Sound>
+  struct Loaded {
+    Sound* sound = nullptr;  // null: failed to load, not tried again
+    uint64_t played = 0;     // SDL ticks
+  };
   Mix_Chunk* effect(const ClipInfo& clip);
   Mix_Music* tune(const ClipInfo& clip);
+  bool sounding(const Mix_Chunk* chunk) const;
+  void forgetRested();
 
   AssetLibrary& assets_;
   bool open_ = false;
-  std::map<std::string, Mix_Chunk*> effects_;  // null: failed to load, not tried again
-  std::map<std::string, Mix_Music*> tunes_;
+  std::map<std::string, Loaded<Mix_Chunk>> effects_;
+  std::map<std::string, Loaded<Mix_Music>> tunes_;
+  Mix_Music* tunePlaying_ = nullptr;
   std::array<uint32_t, kChannels> channelVoice_{};
   uint32_t musicVoice_ = 0;
 };

@@ -2,11 +2,28 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 
 namespace sm {
+namespace {
+
+// Atlas pages and decoded sounds are large blocks that come and go with the scenes. Each gets a
+// mapping of its own, so that letting one go gives its memory back: left to itself, the
+// allocator soon serves such blocks from the heap, which keeps what they held once they go.
+void largeBlocksMapped() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& o) {
+  largeBlocksMapped();
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -1,6 +1,6 @@
-// Speed and memory of every scene of the build, and the time from the start of the process to
-// its first picture beside that of a bare window. Prints a table; judges nothing.
-#include <malloc.h>
+// Speed of every scene of the build; the game's memory at the gate and after each tour of every
+// game, in a process of its own; and its start-up beside that of a bare window. Prints tables;
+// judges nothing.
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/game.hpp"
-#include "app/walkthrough.hpp"
+#include "memory.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -169,69 +169,14 @@ SceneFigures measure(sm::Game& game, sm::ShotCamera& camera, GlWindow* gl, const
   return f;
 }
 
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// What the program has asked of the allocator and holds now.
-double heapMiB() {
-  const struct mallinfo2 m = mallinfo2();
-  return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
-
-// The memory held after each tour of every game, all in one process, one frame in 30 drawn. The
-// tour plays on the walkthroughs' screen, whose touches it was timed on.
-struct TourFigures {
-  std::vector<double> residentMiB, heapMiB;
-  double seconds = 0;
-  std::string error;
+// A program's start: the milliseconds from starting it to the first lit pixels of its window
+// (negative when no picture came), and its resident memory once it has settled after that.
+struct Start {
+  double firstPictureMs = -1, residentMiB = 0;
 };
 
-TourFigures tours(const sm::GameOptions& options, int count) {
-  TourFigures f;
-  sm::Game::forgetStatics();
-  sm::Game game(options);
-  game.world().system().opener = [](const std::string&) {};
-  sm::ShotCamera camera(game.assets());
-  long frame = 0;
-  game.afterFrame = [&] {
-    if (++frame % 30 == 0) camera.draw(sm::buildDrawList(game.world()));
-  };
-  const auto started = Clock::now();
-  sm::Walkthrough walk(game);
-  for (int i = 0; i < count && f.error.empty(); ++i) {
-    const sm::WalkResult r = walk.run(fs::path(WALKS_DIR) / "every-game.tour");
-    if (!r.ok) f.error = "every-game.tour:" + std::to_string(r.line) + ": " + r.error;
-    // At rest in the launcher long enough for the pages of the games to be let go.
-    for (int i = 0; i < 700 * 30; ++i) game.frame();
-    f.residentMiB.push_back(residentMiB());
-    f.heapMiB.push_back(heapMiB());
-  }
-  f.seconds = ms(Clock::now() - started) / 1000;
-  return f;
-}
-
-void printTours(const TourFigures& f) {
-  std::printf(
-      "\nmemory after each tour of every game, at rest in the launcher (MiB, target: growth "
-      "from the first to the tenth under 2)\n  resident   ");
-  for (double m : f.residentMiB) std::printf(" %.1f", m);
-  std::printf("\n  allocated  ");
-  for (double m : f.heapMiB) std::printf(" %.2f", m);
-  if (f.residentMiB.size() > 1)
-    std::printf("\n  growth      %.2f MiB resident, %.2f MiB allocated, over %zu tours in %.0f s\n",
-                f.residentMiB.back() - f.residentMiB.front(), f.heapMiB.back() - f.heapMiB.front(),
-                f.residentMiB.size(), f.seconds);
-  if (!f.error.empty()) std::printf("  the tour stopped: %s\n", f.error.c_str());
-}
-
-// Milliseconds from starting the program to the first lit pixels of its window; negative when
-// no picture came.
-double firstPicture(xd::VirtualDisplay& x, const std::vector<std::string>& argv,
-                    const std::string& title, const fs::path& data, const fs::path& home) {
+Start startOnce(xd::VirtualDisplay& x, const std::vector<std::string>& argv,
+                const std::string& title, const fs::path& data, const fs::path& home) {
   fs::remove_all(home);
   fs::create_directories(home);
   const auto started = Clock::now();
@@ -240,25 +185,61 @@ double firstPicture(xd::VirtualDisplay& x, const std::vector<std::string>& argv,
                      "SPRINKLE_DATA=" + data.string(), "SDL_AUDIODRIVER=dummy"},
                     home / "log");
   const auto until = started + std::chrono::seconds(30);
-  while (Clock::now() < until && program.running()) {
+  Start s;
+  while (Clock::now() < until && program.running() && s.firstPictureMs < 0) {
     // Looked up each time: the window may be made anew once the renderer knows what it needs.
     const std::optional<xd::WindowId> w = x.window(title);
-    if (w && x.grab(*w, 16).litShare() > 0.01) return ms(Clock::now() - started);
+    if (w && x.grab(*w, 16).litShare() > 0.01) s.firstPictureMs = ms(Clock::now() - started);
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
-  return -1;
+  // The game checks every scene once its first picture shows: at rest after that.
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  if (s.firstPictureMs >= 0) s.residentMiB = bench::residentMiB(program.pid());
+  return s;
 }
 
-double medianFirstPicture(xd::VirtualDisplay& x, const std::vector<std::string>& argv,
-                          const std::string& title, const fs::path& data, const fs::path& home,
-                          int runs) {
-  std::vector<double> t;
+Start medianStart(xd::VirtualDisplay& x, const std::vector<std::string>& argv,
+                  const std::string& title, const fs::path& data, const fs::path& home, int runs) {
+  std::vector<double> t, m;
   for (int i = 0; i < runs; ++i) {
-    const double one = firstPicture(x, argv, title, data, home);
-    if (one < 0) return -1;
-    t.push_back(one);
+    const Start one = startOnce(x, argv, title, data, home);
+    if (one.firstPictureMs < 0) return {};
+    t.push_back(one.firstPictureMs);
+    m.push_back(one.residentMiB);
   }
-  return percentile(t, 0.5);
+  return {percentile(t, 0.5), percentile(m, 0.5)};
+}
+
+void printStart(const char* what, const Start& s) {
+  if (s.firstPictureMs < 0)
+    std::printf("  %-20s no picture\n", what);
+  else
+    std::printf("  %-20s %12.1f ms %10.1f MiB\n", what, s.firstPictureMs, s.residentMiB);
+}
+
+// The game and the bare window stand beside the benchmark, so that a copy of the three measures
+// the build it was copied from.
+void printStarts(xd::VirtualDisplay& x, const fs::path& data, const fs::path& home) {
+  if (!x.ok()) {
+    std::printf("\nstart-up: no virtual display (Xvfb)\n");
+    return;
+  }
+  const int runs = 3;
+  const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
+  const Start bare = medianStart(x, {here / "bench-bare-window", (data / "icon.png").string()},
+                                 "Bare window", data, home, runs);
+  const Start game =
+      medianStart(x, {here / "sprinkle-meadow"}, "Sprinkle Meadow", data, home, runs);
+  std::printf(
+      "\nstart-up under Xvfb, median of %d: the first picture, and the resident memory 4 s "
+      "after it\n  (targets: the game's first picture within 1.5 times the bare window's, its "
+      "memory within the bare window's and 48 MiB)\n",
+      runs);
+  printStart("bare window", bare);
+  printStart("game, at the gate", game);
+  if (game.firstPictureMs > 0 && bare.firstPictureMs > 0)
+    std::printf("  %-20s %12.2f x  %+9.1f MiB\n", "game against bare",
+                game.firstPictureMs / bare.firstPictureMs, game.residentMiB - bare.residentMiB);
 }
 
 // The GL window on the virtual display, or none when no display or no OpenGL can be had.
@@ -279,27 +260,29 @@ void usage() {
   std::puts(
       "usage: bench [--frames N] [--tours N] [--pages] [--no-window] [SCENE...]\n"
       "  --frames N   frames timed for each figure of a scene (300)\n"
-      "  --tours N    tours of every game for the memory figure (10; 0 leaves it out)\n"
+      "  --tours N    tours of every game for the memory figures (10; 0 leaves them out)\n"
       "  --pages      list the atlas pages counted for each scene\n"
-      "  --no-window  leave out the start-up against a bare window\n"
+      "  --no-window  leave out the OpenGL column, the tours and the start-up\n"
       "Every scene of the build when none is named. Reads $SPRINKLE_DATA when set.");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  int frames = 300, tourCount = 10;
+struct BenchOptions {
+  int frames = 300, tours = 10;
   bool window = true, listPages = false;
   std::vector<std::string> only;
+};
+
+// Nothing when the arguments are read, else the exit status.
+std::optional<int> readArguments(int argc, char** argv, BenchOptions& o) {
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
-      frames = std::max(1, std::atoi(argv[++i]));
+      o.frames = std::max(1, std::atoi(argv[++i]));
     } else if (!std::strcmp(argv[i], "--tours") && i + 1 < argc) {
-      tourCount = std::max(0, std::atoi(argv[++i]));
+      o.tours = std::max(0, std::atoi(argv[++i]));
     } else if (!std::strcmp(argv[i], "--pages")) {
-      listPages = true;
+      o.listPages = true;
     } else if (!std::strcmp(argv[i], "--no-window")) {
-      window = false;
+      o.window = false;
     } else if (!std::strcmp(argv[i], "--help")) {
       usage();
       return 0;
@@ -307,38 +290,37 @@ int main(int argc, char** argv) {
       usage();
       return 2;
     } else {
-      only.push_back(argv[i]);
+      o.only.push_back(argv[i]);
     }
   }
+  return std::nullopt;
+}
 
-  sm::GameOptions options;
-  options.dataDir = sm::findDataDir(argv[0]);
-  options.adsOn = false;
+// Every scene opened in turn in one game, drawn in software and, when a display can be had,
+// by OpenGL in a window.
+std::vector<SceneFigures> sceneTable(const sm::GameOptions& options, const BenchOptions& o,
+                                     const std::optional<xd::VirtualDisplay>& x,
+                                     std::string& glName) {
   std::vector<SceneFigures> table;
-  TourFigures toured;
-  std::optional<xd::VirtualDisplay> x;
-  if (window) x.emplace(XVFB_PATH);
-  std::string glName;
-  try {
-    sm::Game game(options);
-    game.world().setScreen({1280, 854});
-    const std::vector<std::string> names = only.empty() ? game.scenes().names() : only;
-    if (!names.empty()) game.start();
-    sm::ShotCamera camera(game.assets());
-    const std::unique_ptr<GlWindow> gl = x ? openGl(*x, game.assets()) : nullptr;
-    if (gl) glName = gl->name;
-    for (const std::string& name : names)
-      table.push_back(measure(game, camera, gl.get(), name, frames));
-    if (tourCount > 0) toured = tours(options, tourCount);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "bench: %s\n", e.what());
-    return 1;
-  }
+  sm::Game game(options);
+  game.world().setScreen({1280, 854});
+  const std::vector<std::string> names = o.only.empty() ? game.scenes().names() : o.only;
+  if (!names.empty()) game.start();
+  sm::ShotCamera camera(game.assets());
+  const std::unique_ptr<GlWindow> gl = x ? openGl(*x, game.assets()) : nullptr;
+  if (gl) glName = gl->name;
+  table.reserve(names.size());
+  for (const std::string& name : names)
+    table.push_back(measure(game, camera, gl.get(), name, o.frames));
+  return table;
+}
 
+void printTable(const std::vector<SceneFigures>& table, const BenchOptions& o,
+                const std::string& glName) {
   std::printf(
       "%d frames a figure, drawn at 1280 x 854 by SDL's software renderer and by OpenGL in a "
       "window (%s); a change lasts from the request to the first picture\n\n",
-      frames, glName.empty() ? "no GL window could be had" : glName.c_str());
+      o.frames, glName.empty() ? "no GL window could be had" : glName.c_str());
   std::printf("%-24s %14s %14s %12s %12s %14s\n", "scene", "logic mean ms", "drawn p99 ms",
               "GL p99 ms", "change ms", "textures MiB");
   std::printf("%-24s %14s %14s %12s %12s %14s\n", "(target)", "0.1", "16.7", "16.7", "400", "64");
@@ -348,36 +330,40 @@ int main(int argc, char** argv) {
     if (!f.endedIn.empty()) std::printf("  (went on to %s)", f.endedIn.c_str());
     if (f.faults) std::printf("  (%zu faults)", f.faults);
     std::printf("\n");
-    if (listPages)
+    if (o.listPages)
       for (const std::string& p : f.pages) std::printf("    %s\n", p.c_str());
   }
   if (table.empty()) std::printf("(the build has no scenes)\n");
-  if (tourCount > 0) printTours(toured);
+}
 
-  if (x) {
-    if (!x->ok()) {
-      std::printf("\nstart to first picture: no virtual display (Xvfb)\n");
-      return 0;
-    }
-    const fs::path home = fs::temp_directory_path() / ("bench-" + std::to_string(getpid()));
-    const int runs = 5;
-    const double game =
-        medianFirstPicture(*x, {GAME_PATH}, "Sprinkle Meadow", options.dataDir, home, runs);
-    const double bare =
-        medianFirstPicture(*x, {BARE_WINDOW_PATH, (options.dataDir / "icon.png").string()},
-                           "Bare window", options.dataDir, home, runs);
-    fs::remove_all(home);
-    std::printf("\nstart to first picture, median of %d under Xvfb (target: at most twice bare)\n",
-                runs);
-    if (game < 0)
-      std::printf("  game        no picture\n");
-    else
-      std::printf("  game        %8.1f ms\n", game);
-    if (bare < 0)
-      std::printf("  bare window no picture\n");
-    else
-      std::printf("  bare window %8.1f ms\n", bare);
-    if (game > 0 && bare > 0) std::printf("  ratio       %8.2f\n", game / bare);
+}  // namespace
+
+int main(int argc, char** argv) {
+  sm::GameOptions options;
+  options.dataDir = sm::findDataDir(argv[0]);
+  options.adsOn = false;
+  if (argc == 3 && !std::strcmp(argv[1], "--tour-process"))
+    return bench::tourProcess(options, std::atoi(argv[2]));
+  BenchOptions o;
+  if (const std::optional<int> status = readArguments(argc, argv, o)) return *status;
+
+  std::optional<xd::VirtualDisplay> x;
+  if (o.window) x.emplace(XVFB_PATH);
+  std::string glName;
+  std::vector<SceneFigures> table;
+  try {
+    table = sceneTable(options, o, x, glName);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench: %s\n", e.what());
+    return 1;
   }
+  printTable(table, o, glName);
+  if (!x) return 0;
+  const fs::path home = fs::temp_directory_path() / ("bench-" + std::to_string(getpid()));
+  if (o.tours > 0 && x->ok())
+    bench::printTours(bench::toursInOwnProcess(*x, options.dataDir, home / "tours", o.tours));
+  std::fflush(stdout);
+  printStarts(*x, options.dataDir, home / "start");
+  fs::remove_all(home);
   return 0;
 }

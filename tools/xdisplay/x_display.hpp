@@ -31,6 +31,7 @@ class Child {
   // The exit status (128 + signal for a signal), or nothing if it still runs after `limit`.
   std::optional<int> wait(Clock::duration limit);
   bool running() { return !done_ && !wait(Clock::duration::zero()); }
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
