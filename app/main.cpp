@@ -37,15 +37,17 @@ void runFrames(sm::Game& game, double& owed) {
 int play(const sm::GameOptions& options, const sm::WindowOptions& windowOptions) {
   sm::Game game(options);
   sm::SdlWindow window(windowOptions);
-  sm::SdlAudio audio(game.assets());
   sm::SdlRenderer renderer(window.renderer(), game.assets());
   sm::World& world = game.world();
-  world.mixer().setDevice(&audio);
   world.system().opener = sm::openInBrowser;
   game.start();
   renderer.draw(sm::buildDrawList(world));
   window.present();
-  game.scenes().checkAll();  // after the first picture, which it would delay
+  // After the first picture, which they would delay: the sound, which takes up what already
+  // sounds, and the check of every scene.
+  sm::SdlAudio audio(game.assets());
+  world.mixer().setDevice(&audio);
+  game.scenes().checkAll();
   uint64_t last = SDL_GetPerformanceCounter();
   double owed = 0;
   bool paused = false;

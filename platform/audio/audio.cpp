@@ -22,9 +22,15 @@ bool AudioSource::playing() const {
   return mixer_ && mixer_->ownerPlaying(owner_);
 }
 
+void Mixer::setDevice(AudioDevice* d) {
+  device_ = d;
+  if (d)
+    for (const Voice& v : voices_) d->play(v.id, *v.clip, v.loop, v.volume);
+}
+
 void Mixer::start(uint32_t owner, ClipRef clip, bool loop, float volume, bool oneShot, double now) {
   const uint32_t id = next_++;
-  voices_.push_back({id, owner, clip, loop, oneShot, loop ? 1e300 : now + clip->duration});
+  voices_.push_back({id, owner, clip, loop, oneShot, loop ? 1e300 : now + clip->duration, volume});
   if (device_) device_->play(id, *clip, loop, volume);
 }
 

@@ -46,8 +46,10 @@ class Mixer {
     ClipRef clip;
     bool loop, oneShot;
     double endsAt;
+    float volume;
   };
-  void setDevice(AudioDevice* d) { device_ = d; }
+  // A device that comes late takes up the voices still sounding, each from its start.
+  void setDevice(AudioDevice* d);
   void start(uint32_t owner, ClipRef clip, bool loop, float volume, bool oneShot, double now);
   void stopOwner(uint32_t owner, bool oneShotsToo);
   bool ownerPlaying(uint32_t owner) const;
