@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <glm/geometric.hpp>
 #include <map>
 #include <string>
@@ -53,6 +54,16 @@ void premultiply(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+// A page's pixels, ready for the card; safe on any thread.
+Surface decodePage(const std::string& path, bool premul) {
+  Surface px = toArgb(Surface(IMG_Load(path.c_str())));
+  if (!px)
+    SDL_Log("Missing atlas page %s: %s", path.c_str(), IMG_GetError());
+  else if (premul)
+    premultiply(px.get());
+  return px;
+}
+
 SDL_FPoint fp(glm::vec2 v) {
   return {v.x, v.y};
 }
@@ -80,6 +91,7 @@ struct SdlRenderer::Impl {
     uint64_t used = 0;
   };
   using Masks = std::vector<const DrawItem*>;
+  using PageKey = std::pair<std::string, int>;  // sheet, page
 
   Impl(SDL_Renderer* renderer, AssetLibrary& library);
   ~Impl();
@@ -96,6 +108,8 @@ struct SdlRenderer::Impl {
   void text(const DrawItem& item);
 
   const Page* page(const SpriteInfo& s);
+  void loadPages(const DrawList& list);
+  Page& sendPage(const PageKey& key, Surface px);
   TextTexture* textTexture(const DrawItem& item);
   TTF_Font* font(int size);
   void quad(SDL_Texture* tex, const glm::vec2 (&pts)[4], const SDL_FPoint (&uv)[4], SDL_Color c);
@@ -115,7 +129,7 @@ struct SdlRenderer::Impl {
   glm::vec2 scale{1};
   uint64_t frame = 0;
 
-  std::map<std::pair<std::string, int>, Page> pages;  // a page that failed keeps no texture
+  std::map<PageKey, Page> pages;  // a page that failed keeps no texture
   std::map<int, Font> fonts;
   std::map<TextKey, TextTexture> texts;
 
@@ -166,6 +180,7 @@ void SdlRenderer::Impl::draw(const DrawList& list) {
     SDL_GetRendererOutputSize(r, &out.x, &out.y);
   scale = {list.screen.x > 0 ? out.x / list.screen.x : 1.f,
            list.screen.y > 0 ? out.y / list.screen.y : 1.f};
+  loadPages(list);
 
   // Nothing parked beside the view shows in the margins.
   if (background(list)) {
@@ -390,30 +405,49 @@ void SdlRenderer::Impl::maskedOnCpu(const std::vector<DrawItem>& items, size_t f
 }
 
 const SdlRenderer::Impl::Page* SdlRenderer::Impl::page(const SpriteInfo& s) {
-  auto key = std::make_pair(s.sheet, s.page);
-  if (auto found = pages.find(key); found != pages.end()) {
-    found->second.used = frame;
-    return &found->second;
+  PageKey key{s.sheet, s.page};
+  auto found = pages.find(key);
+  Page& p = found != pages.end()
+                ? found->second
+                : sendPage(key, decodePage(assets.pagePath(s.sheet, s.page).string(), premul));
+  p.used = frame;
+  return &p;
+}
+
+// A new scene's pages are decoded side by side, so its first picture waits for the largest only.
+void SdlRenderer::Impl::loadPages(const DrawList& list) {
+  std::vector<PageKey> missing;
+  for (const DrawItem& it : list.items) {
+    if (!it.sprite || it.kind == DrawItem::Kind::text) continue;
+    PageKey key{it.sprite->sheet, it.sprite->page};
+    if (!pages.contains(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
+      missing.push_back(key);
   }
+  if (missing.size() < 2) return;
+  std::vector<std::future<Surface>> decoded;
+  decoded.reserve(missing.size());
+  for (const auto& [sheet, n] : missing)
+    decoded.push_back(
+        std::async(std::launch::async, decodePage, assets.pagePath(sheet, n).string(), premul));
+  for (size_t i = 0; i < missing.size(); ++i) sendPage(missing[i], decoded[i].get());
+}
+
+// Keeps the page, with no texture when it is missing or too large for the card.
+SdlRenderer::Impl::Page& SdlRenderer::Impl::sendPage(const PageKey& key, Surface px) {
   Page& p = pages[key];
   p.used = frame;
-  std::string path = assets.pagePath(s.sheet, s.page).string();
-  Surface px = toArgb(Surface(IMG_Load(path.c_str())));
-  if (!px) {
-    SDL_Log("Missing atlas page %s: %s", path.c_str(), IMG_GetError());
-    return &p;
-  }
-  if (premul) premultiply(px.get());
+  if (!px) return p;
   p.tex.reset(SDL_CreateTextureFromSurface(r, px.get()));
   if (!p.tex) {
-    SDL_Log("Atlas page %s does not fit on the card: %s", path.c_str(), SDL_GetError());
-    return &p;
+    SDL_Log("Atlas page %s %d does not fit on the card: %s", key.first.c_str(), key.second,
+            SDL_GetError());
+    return p;
   }
   p.w = px->w;
   p.h = px->h;
   SDL_SetTextureBlendMode(p.tex.get(), itemBlend);
   SDL_SetTextureScaleMode(p.tex.get(), SDL_ScaleModeLinear);
-  return &p;
+  return p;
 }
 
 TTF_Font* SdlRenderer::Impl::font(int size) {

@@ -19,35 +19,45 @@ fs::path freshDir() {
   return tmpl;
 }
 
-SpriteInfo sprite(const char* name, int px) {
+SpriteInfo sprite(const char* name, int page) {
   SpriteInfo s;
   s.name = std::string("toys/") + name;
   s.sheet = "toys";
-  s.px = px;
+  s.page = page;
   s.pw = s.ph = 32;
   return s;
+}
+
+// Writes a 32 x 32 page coloured by `paint(x, y)`.
+template <class Paint>
+void writePage(const AssetLibrary& assets, int page, Paint paint) {
+  fs::path path = assets.pagePath("toys", page);
+  fs::create_directories(path.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const SDL_Color c = paint(x, y);
+      auto* px = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = c.a;
+    }
+  IMG_SavePNG(s, path.string().c_str());
+  SDL_FreeSurface(s);
 }
 
 }  // namespace
 
 TestData::TestData()
-    : dir(freshDir()), assets(dir), quarters(sprite("quarters", 0)), disc(sprite("disc", 32)) {
-  fs::path page = assets.pagePath("toys", 0);
-  fs::create_directories(page.parent_path());
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 64; ++x) {
-      SDL_Color c{0, 0, 0, 0};
-      if (x < 32) {
-        c = y < 16 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kYellow);
-      } else if (std::hypot(x - 47.5, y - 15.5) < 14) {
-        c = {255, 255, 255, 255};
-      }
-      auto* px = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-      px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = c.a;
-    }
-  IMG_SavePNG(s, page.string().c_str());
-  SDL_FreeSurface(s);
+    : dir(freshDir()),
+      assets(dir),
+      quarters(sprite("quarters", 0)),
+      disc(sprite("disc", 1)),
+      lost(sprite("lost", 2)) {
+  writePage(assets, 0, [](int x, int y) {
+    return y < 16 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kYellow);
+  });
+  writePage(assets, 1, [](int x, int y) {
+    return std::hypot(x - 15.5, y - 15.5) < 14 ? SDL_Color{255, 255, 255, 255} : SDL_Color{};
+  });
 #ifdef SDL_TEST_FONT
   fs::create_directories(assets.fontPath().parent_path());
   fs::copy_file(SDL_TEST_FONT, assets.fontPath());

@@ -14,7 +14,8 @@ namespace sm::sdltest {
 constexpr SDL_Color kRed{220, 40, 60, 255}, kGreen{40, 180, 80, 255}, kBlue{40, 90, 220, 255},
     kYellow{250, 210, 40, 255};
 
-// A data folder of its own: one atlas page "toys" and, where installed, the game's font.
+// A data folder of its own: the atlas sheet "toys" on two pages and, where installed, the game's
+// font.
 struct TestData {
   TestData();
   ~TestData();
@@ -27,7 +28,8 @@ struct TestData {
   std::filesystem::path dir;
   AssetLibrary assets;
   SpriteInfo quarters;  // red, green over blue, yellow
-  SpriteInfo disc;      // a white disc, clear around it
+  SpriteInfo disc;      // a white disc, clear around it, on a page of its own
+  SpriteInfo lost;      // on a page that is missing
   bool hasFont = false;
 };
 

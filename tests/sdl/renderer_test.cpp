@@ -25,7 +25,8 @@ SDL_Color mix(SDL_Color a, SDL_Color b, float t) {
 }
 
 // A 240 x 120 screen with the view in its middle 160 pixels: sprites plain, faded, cut, turned
-// and tilted along the top; below, a dark glassy cake with a bite out of it over a table.
+// and tilted along the top; below, a dark glassy cake with a bite out of it over a table. The bite
+// comes from a second page, and one sprite in the corner from a page that is missing.
 struct Scene {
   explicit Scene(TestData& data) {
     list.screen = {240, 120};
@@ -56,6 +57,7 @@ struct Scene {
     cherry = add(quad(q, {126, 66}, {140, 80}, 20));
     list.items[cherry].maskable = true;
     parked = add(quad(q, {190, 50}, {236, 66}, 1));  // mostly beside the view, in the margin
+    add(quad(&data.lost, {42, 2}, {49, 9}, 1));
   }
   size_t add(const DrawItem& it) {
     list.items.push_back(it);
@@ -76,7 +78,8 @@ struct Scene {
 
 // What the scene must look like, in the window and in a shot alike.
 void expectScene(SDL_Surface* s, const Scene& sc, int tol) {
-  // The view's own colour, and a margin of two pale shades of it that nothing parked covers.
+  // The view's own colour, under the sprite whose page is missing too, and a margin of two pale
+  // shades of it that nothing parked covers.
   EXPECT_PIXEL(s, glm::vec2(45, 5), kMintPx, tol);
   EXPECT_PIXEL(s, glm::vec2(195, 60), kBlue, tol);
   for (int x0 : {0, 200}) {
