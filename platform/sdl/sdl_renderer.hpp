@@ -9,7 +9,8 @@
 namespace sm {
 
 // Draws a list on an SDL renderer's current target: the margin pattern, the view's background,
-// then every item in order. Atlas pages and texts are loaded when first drawn and kept.
+// then every item in order. Atlas pages and texts are loaded when first drawn (the new pages of a
+// picture decoded side by side) and let go once unused for a while.
 //
 // Where the renderer has custom blend modes, pages are premultiplied and masks are punched out
 // on the graphics card. Elsewhere (the software renderer, so also shots) pages keep plain alpha
