@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <glm/geometric.hpp>
 #include <map>
 #include <string>
@@ -62,6 +61,19 @@ Surface decodePage(const std::string& path, bool premul) {
   else if (premul)
     premultiply(px.get());
   return px;
+}
+
+struct Decoding {
+  std::string path;
+  bool premul = false;
+  Surface px;
+};
+
+// On a thread of SDL's own, which lets go of what SDL keeps for the thread (its error text).
+int decodeOnThread(void* job) {
+  auto* d = static_cast<Decoding*>(job);
+  d->px = decodePage(d->path, d->premul);
+  return 0;
 }
 
 SDL_FPoint fp(glm::vec2 v) {
@@ -424,12 +436,21 @@ void SdlRenderer::Impl::loadPages(const DrawList& list) {
       missing.push_back(key);
   }
   if (missing.size() < 2) return;
-  std::vector<std::future<Surface>> decoded;
-  decoded.reserve(missing.size());
-  for (const auto& [sheet, n] : missing)
-    decoded.push_back(
-        std::async(std::launch::async, decodePage, assets.pagePath(sheet, n).string(), premul));
-  for (size_t i = 0; i < missing.size(); ++i) sendPage(missing[i], decoded[i].get());
+  std::vector<Decoding> jobs(missing.size());
+  std::vector<SDL_Thread*> threads;
+  threads.reserve(missing.size());
+  for (size_t i = 0; i < missing.size(); ++i) {
+    jobs[i].path = assets.pagePath(missing[i].first, missing[i].second).string();
+    jobs[i].premul = premul;
+    threads.push_back(SDL_CreateThread(decodeOnThread, "page", &jobs[i]));
+  }
+  for (size_t i = 0; i < missing.size(); ++i) {
+    if (threads[i])
+      SDL_WaitThread(threads[i], nullptr);
+    else
+      decodeOnThread(&jobs[i]);
+    sendPage(missing[i], std::move(jobs[i].px));
+  }
 }
 
 // Keeps the page, with no texture when it is missing or too large for the card.
